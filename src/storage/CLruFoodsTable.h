@@ -1,37 +1,32 @@
 #pragma once
 
-#include "CDbTable.h"
+#include "CRecordTable.h"
+
+struct RecentFoodRecord
+{
+    quint32 foodId = 0;
+    QString name;
+    FileTime lastUse;
+    quint32 reserved = 0;
+    double weight = 0.0; // g, total of the last use
+    QString servingName;
+    double servings = 0.0;
+};
 
 // ZELLRUFoods: the recently used foods, one record per food, keyed by the food's own id.
-class CLruFoodsTable : public CDbTable
+class CLruFoodsTable : public CRecordTable<RecentFoodRecord>
 {
 public:
     static constexpr quint16 kLastUseProp = 903;
     static constexpr int kMaxRecords = 50;
-
-    struct Record
-    {
-        quint32 foodId = 0;
-        QString name;
-        FileTime lastUse;
-        quint32 reserved = 0;
-        double weight = 0.0; // g, total of the last use
-        QString servingName;
-        double servings = 0.0;
-    };
 
     explicit CLruFoodsTable(RecordStore& store);
 
     quint32 NewRecord() override { return NewRecord(m_rec.foodId); }
     // A record for the food with empty defaults; the caller sets the time of use and saves.
     quint32 NewRecord(quint32 foodId);
-    bool Load() override;
-    bool Save() override;
-
-    Record& Buffer() { return m_rec; }
-    const Record& Buffer() const { return m_rec; }
 
 private:
-    std::vector<PropVal> Props() const;
-    Record m_rec;
+    std::vector<PropVal> Props() const override;
+    void FromProps(const RecordReader& r) override;
 };
