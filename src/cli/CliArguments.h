@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Words and --name value options of a command line.
+// Words and --name value options of a command line. --help and --version take no value; after
+// "--" every word is a word, even one that starts with "--".
 class CliArguments
 {
 public:
@@ -17,8 +18,12 @@ public:
     const QStringList& Positional() const { return m_positional; }
     bool Has(const QString& name) const { return m_options.contains(name); }
     QString Value(const QString& name) const { return m_options.value(name); }
+    bool WantsHelp() const { return m_help; }
+    bool WantsVersion() const { return m_version; }
 
 private:
     QStringList m_positional;
     QMap<QString, QString> m_options;
+    bool m_help = false;
+    bool m_version = false;
 };
