@@ -188,10 +188,6 @@
         <source>Body Mass Index</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CCopyEntriesDlg</name>
@@ -588,7 +584,7 @@
 <context>
     <name>CFullScreenDialog</name>
     <message>
-        <source>Cancel</source>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -873,14 +869,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QToolBar { spacing: 0px; padding: 0px; border: none; }QToolButton { padding: 1px 2px; margin: 0px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QToolButton { padding: 1px 3px; } QToolButton::menu-indicator { image: none; width: 0px; }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New entries will be appended to Nutrient Database. Existing entries will be updated. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -924,10 +912,6 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1785,6 +1769,13 @@
     </message>
 </context>
 <context>
+    <name>Form</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphBuilder</name>
     <message>
         <source>&lt;None&gt;</source>
@@ -1947,6 +1938,30 @@
     </message>
     <message>
         <source>Expenditure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellamo report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellamo report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2124,6 +2139,73 @@
     </message>
     <message>
         <source>Fiber (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>Energy intake exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein/energy-pct exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein/energy-pct to small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat/energy-pct exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturates/energy-pct exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monounsaturates/energy-pct to small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polyunsaturates/energy-pct to small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabohydrate exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabohydrate/energy-pct exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cabohydrate/energy-pct to small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol/energy-pct exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of sodium exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of cholesterol exceeded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

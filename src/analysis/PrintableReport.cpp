@@ -135,14 +135,16 @@ constexpr int kInner = IPages::kWidth - 2 * PrintableReport::kMargin; // 499
 QString PeriodText(const CFoodDBDoc& doc, const ReportCalculator::Period& period)
 {
     const bool dmy = doc.Profile().Has(CProfileTable::kDayMonthYear);
-    return DateText(period.from, dmy) + QStringLiteral(" to ") + DateText(period.to, dmy);
+    return QCoreApplication::translate("PrintableReport", "%1 to %2")
+        .arg(DateText(period.from, dmy), DateText(period.to, dmy));
 }
 
 } // namespace
 
 QString PrintableReport::DefaultFileName(const CFoodDBDoc& doc, const ReportCalculator::Period& period)
 {
-    return QStringLiteral("Vellamo report ") + PeriodText(doc, period) + QStringLiteral(".pdf");
+    return QCoreApplication::translate("PrintableReport", "Vellamo report %1").arg(PeriodText(doc, period)) +
+           QStringLiteral(".pdf");
 }
 
 int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
@@ -153,10 +155,13 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
     const auto right = IDrawSurface::Align::Right;
     const auto left = IDrawSurface::Align::Left;
 
-    w.Line(QStringLiteral("Vellamo report"), kTitle, IDrawSurface::Weight::Bold);
+    w.Line(QCoreApplication::translate("PrintableReport", "Vellamo report"), kTitle,
+           IDrawSurface::Weight::Bold);
     w.Line(QCoreApplication::translate("PrintableReport", "Profile: ") + profile.name, kHeading);
+    const QString dayCount = period.days == 1 ? QCoreApplication::translate("PrintableReport", "(%1 day)")
+                                              : QCoreApplication::translate("PrintableReport", "(%1 days)");
     w.Line(QCoreApplication::translate("PrintableReport", "Period: ") + PeriodText(m_doc, period) +
-               QStringLiteral(" (%1 %2)").arg(period.days).arg(period.days == 1 ? "day" : "days"),
+               QLatin1Char(' ') + dayCount.arg(period.days),
            kHeading);
     w.Skip(8);
 
@@ -227,7 +232,7 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
         {QCoreApplication::translate("PrintableReport", "Amount"), 104, left},
         {QCoreApplication::translate("PrintableReport", "kcal"), 45, right},
         {QCoreApplication::translate("PrintableReport", "Protein"), 45, right},
-        {QStringLiteral("Fat"), 45, right},
+        {QCoreApplication::translate("PrintableReport", "Fat"), 45, right},
         {QCoreApplication::translate("PrintableReport", "Carb"), 45, right}};
     FileTime date = period.from;
     for (int i = 0; i < period.days; ++i, date = AddDays(date, 1)) {

@@ -1,27 +1,29 @@
 #include "RequirementChecks.h"
 
+#include <QCoreApplication>
+
 namespace Requirements {
 
 namespace {
 
 const char* const kMessages[kLastCheck + 1] = {
     nullptr,
-    "Energy intake exceeded",
-    "Protein exceeded",
-    "Protein/energy-pct exceeded",
-    "Protein/energy-pct to small",
-    "Fat exceeded",
-    "Fat/energy-pct exceeded",
-    "Saturates/energy-pct exceeded",
-    "Monounsaturates/energy-pct to small",
-    "Polyunsaturates/energy-pct to small",
-    "Cabohydrate exceeded",
-    "Cabohydrate/energy-pct exceeded",
-    "Cabohydrate/energy-pct to small",
-    "Alcohol exceeded",
-    "Alcohol/energy-pct exceeded",
-    "Amount of sodium exceeded",
-    "Amount of cholesterol exceeded",
+    QT_TRANSLATE_NOOP("Requirements", "Energy intake exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Protein exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Protein/energy-pct exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Protein/energy-pct to small"),
+    QT_TRANSLATE_NOOP("Requirements", "Fat exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Fat/energy-pct exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Saturates/energy-pct exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Monounsaturates/energy-pct to small"),
+    QT_TRANSLATE_NOOP("Requirements", "Polyunsaturates/energy-pct to small"),
+    QT_TRANSLATE_NOOP("Requirements", "Cabohydrate exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Cabohydrate/energy-pct exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Cabohydrate/energy-pct to small"),
+    QT_TRANSLATE_NOOP("Requirements", "Alcohol exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Alcohol/energy-pct exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Amount of sodium exceeded"),
+    QT_TRANSLATE_NOOP("Requirements", "Amount of cholesterol exceeded"),
 };
 
 } // namespace
@@ -62,7 +64,9 @@ quint32 Check(quint32 mask, const NutrientValues& a, const Limits& limits)
 
 QString Message(int bit)
 {
-    return bit >= kFirstCheck && bit <= kLastCheck ? QString::fromLatin1(kMessages[bit]) : QString();
+    return bit >= kFirstCheck && bit <= kLastCheck
+               ? QCoreApplication::translate("Requirements", kMessages[bit])
+               : QString();
 }
 
 QStringList Messages(quint32 violated)

@@ -5,6 +5,7 @@
 #include "app/ui/ProgramStyle.h"
 #include "app/ui/Translations.h"
 #include "controls/DialogData.h"
+#include "diary/RequirementChecks.h"
 #include "diary/ui/CInternationalSettingsDlg.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/HelpLauncher.h"
@@ -223,6 +224,8 @@ TEST_F(GuiTest, TheMenusSpeakAnInstalledTranslation)
     ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
              "<TS version=\"2.1\" language=\"fi_FI\"><context><name>CMainFrame</name><message>"
              "<source>&amp;New profile</source><translation>&amp;Uusi profiili</translation>"
+             "</message></context><context><name>Requirements</name><message>"
+             "<source>Energy intake exceeded</source><translation>Energiansaanti ylitetty</translation>"
              "</message></context></TS>\n");
     ts.close();
     QProcess release;
@@ -240,8 +243,11 @@ TEST_F(GuiTest, TheMenusSpeakAnInstalledTranslation)
     AddProfile(QStringLiteral("Anna"), true);
     Start();
     EXPECT_EQ(Frame().Command(CommandId::kNewProfile)->text(), QStringLiteral("&Uusi profiili"));
+    // The core's texts too, as the warnings show them.
+    EXPECT_EQ(Requirements::Message(1), QStringLiteral("Energiansaanti ylitetty"));
     // A text the translation leaves out stays as written.
     EXPECT_EQ(Frame().Command(CommandId::kOpenProfile)->text(), QStringLiteral("&Open profile"));
+    EXPECT_EQ(Requirements::Message(2), QStringLiteral("Protein exceeded"));
     QCoreApplication::removeTranslator(finnish);
     delete finnish;
 }
