@@ -8,6 +8,11 @@ CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent)
     lineEdit()->installEventFilter(this);
 }
 
+void CDateEdit::SetDayFirst(bool dayFirst)
+{
+    setDisplayFormat(dayFirst ? QStringLiteral("dd-MM-yyyy") : QStringLiteral("MM-dd-yyyy"));
+}
+
 bool CDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
     // The press has placed the cursor; a release without a dragged selection selects that part.

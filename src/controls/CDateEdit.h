@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileTime.h"
+
 #include <QDateEdit>
 
 // A date field that takes digits where the user points: a click selects the part of the date
@@ -11,6 +13,12 @@ class CDateEdit : public QDateEdit
 
 public:
     explicit CDateEdit(QWidget* parent = nullptr);
+
+    // The day shown, as the diary keeps days.
+    FileTime Day() const { return FileTime::FromQDate(date()); }
+    void SetDay(FileTime day) { setDate(day.ToQDate()); }
+    // The profile's order of a date: the day first (dd-MM-yyyy) or the month first (MM-dd-yyyy).
+    void SetDayFirst(bool dayFirst);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

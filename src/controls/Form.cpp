@@ -1,20 +1,25 @@
 #include "Form.h"
 
 #include "controls/CColorEdit.h"
+#include "controls/CDateEdit.h"
 #include "controls/CTransparentStatic.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QRect>
 
 namespace {
 
-CTransparentStatic* Static(QWidget* parent, const QString& text, int id, const QRect& place)
+constexpr int kDialogButtonWidth = 64;
+constexpr int kDialogButtonHeight = 24;
+
+CTransparentStatic* Static(QWidget* parent, const QString& text, int id, int x, int y, int width, int height)
 {
     auto* s = new CTransparentStatic(text, parent);
-    if (id != 0)
-        s->setProperty("id", id);
-    s->setGeometry(place);
+    Form::Place(s, id, x, y, width, height);
     return s;
 }
 
@@ -22,16 +27,41 @@ CTransparentStatic* Static(QWidget* parent, const QString& text, int id, const Q
 
 namespace Form {
 
+int DluX(int x)
+{
+    return (x * 3 + 1) / 2;
+}
+
+int DluY(int y)
+{
+    return (y * 13 + 4) / 8;
+}
+
+void WhitePaper(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(p);
+}
+
+void Place(QWidget* widget, int id, int x, int y, int width, int height)
+{
+    if (id != 0)
+        widget->setProperty("id", id);
+    widget->setGeometry(x, y, width, height);
+}
+
 CTransparentStatic* Caption(QWidget* parent, const QString& text, int x, int y, int width, int id)
 {
-    CTransparentStatic* c = Static(parent, text, id, QRect(x, y, width, 18));
+    CTransparentStatic* c = Static(parent, text, id, x, y, width, 18);
     c->SetFont(13);
     return c;
 }
 
 CTransparentStatic* Title(QWidget* parent, const QString& text, int x, int y, int width, int id)
 {
-    CTransparentStatic* t = Static(parent, text, id, QRect(x, y, width, 16));
+    CTransparentStatic* t = Static(parent, text, id, x, y, width, 16);
     t->MakeTitle();
     return t;
 }
@@ -39,23 +69,20 @@ CTransparentStatic* Title(QWidget* parent, const QString& text, int x, int y, in
 CTransparentStatic* Explanation(QWidget* parent, const QString& text, int x, int y, int width, int height,
                                 int id)
 {
-    CTransparentStatic* e = Static(parent, text, id, QRect(x, y, width, height));
+    CTransparentStatic* e = Static(parent, text, id, x, y, width, height);
     e->MakeExplanation();
     e->setWordWrap(true);
     return e;
 }
 
-CTransparentStatic* Label(QWidget* parent, const QString& text, int x, int y, int width, int height)
+CTransparentStatic* Label(QWidget* parent, const QString& text, int x, int y, int width, int height, int id)
 {
-    return Static(parent, text, 0, QRect(x, y, width, height));
+    return Static(parent, text, id, x, y, width, height);
 }
 
 CColorEdit* Field(QWidget* parent, int id, int x, int y, int width, int height)
 {
-    auto* e = new CColorEdit(parent);
-    e->setProperty("id", id);
-    e->setGeometry(x, y, width, height);
-    return e;
+    return Add<CColorEdit>(parent, id, x, y, width, height);
 }
 
 CColorEdit* LockedField(QWidget* parent, int id, int x, int y, int width)
@@ -74,11 +101,53 @@ CColorEdit* ValueField(QWidget* parent, int id, int x, int y, int width)
     return e;
 }
 
+CDateEdit* DateField(QWidget* parent, int id, int x, int y, int width)
+{
+    auto* d = Add<CDateEdit>(parent, id, x, y, width, 22);
+    d->setCalendarPopup(true);
+    d->setLocale(QLocale::c());
+    return d;
+}
+
+QLineEdit* Edit(QWidget* parent, int id, int x, int y, int width, int height)
+{
+    return Add<QLineEdit>(parent, id, x, y, width, height);
+}
+
+QCheckBox* Check(QWidget* parent, int id, const QString& text, int x, int y, int width, int height)
+{
+    auto* c = new QCheckBox(text, parent);
+    Place(c, id, x, y, width, height);
+    return c;
+}
+
+QPushButton* Button(QWidget* parent, int id, const QString& text, int x, int y, int width, int height)
+{
+    auto* b = new QPushButton(text, parent);
+    Place(b, id, x, y, width, height);
+    return b;
+}
+
+QPushButton* OkButton(QDialog* dialog, const QString& text, int x, int y)
+{
+    QPushButton* ok = Button(dialog, 1, text, x, y, kDialogButtonWidth, kDialogButtonHeight);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CancelButton(QDialog* dialog, int x, int y)
+{
+    QPushButton* cancel = Button(dialog, 2, QCoreApplication::translate("Form", "Cancel"), x, y,
+                                 kDialogButtonWidth, kDialogButtonHeight);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return cancel;
+}
+
 QRadioButton* Radio(QWidget* parent, int id, const QString& text, int x, int y, int width)
 {
     auto* r = new QRadioButton(text, parent);
-    r->setProperty("id", id);
-    r->setGeometry(x, y, width, 20);
+    Place(r, id, x, y, width, 20);
     return r;
 }
 

@@ -5,8 +5,13 @@
 #include <initializer_list>
 
 class CColorEdit;
+class CDateEdit;
 class CTransparentStatic;
 class QButtonGroup;
+class QCheckBox;
+class QDialog;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -18,6 +23,24 @@ namespace Form {
 // How far below a 20-pixel field's top a caption beside it starts, so that their texts line up.
 inline constexpr int kCaptionBesideField = 2;
 
+// Pixels of the forms laid out in dialog units: a quarter of the 6-pixel base unit across and an
+// eighth of the 13-pixel one down, rounded.
+int DluX(int x);
+int DluY(int y);
+
+// The white paper behind the program's screens and full-screen dialogs.
+void WhitePaper(QWidget* widget);
+
+// Gives a widget its id (none for 0) and its place.
+void Place(QWidget* widget, int id, int x, int y, int width, int height);
+// Any other widget, made by its parent-only constructor and placed.
+template <class Widget> Widget* Add(QWidget* parent, int id, int x, int y, int width, int height)
+{
+    auto* w = new Widget(parent);
+    Place(w, id, x, y, width, height);
+    return w;
+}
+
 // A caption in the 13-pixel type, 18 pixels high.
 CTransparentStatic* Caption(QWidget* parent, const QString& text, int x, int y, int width, int id = 0);
 // The bold blue title line of a dialog or page, 16 pixels high.
@@ -26,13 +49,23 @@ CTransparentStatic* Title(QWidget* parent, const QString& text, int x, int y, in
 CTransparentStatic* Explanation(QWidget* parent, const QString& text, int x, int y, int width, int height,
                                 int id = 0);
 // A label in the parent's type.
-CTransparentStatic* Label(QWidget* parent, const QString& text, int x, int y, int width, int height);
-// An edit field.
+CTransparentStatic* Label(QWidget* parent, const QString& text, int x, int y, int width, int height,
+                          int id = 0);
+// An edit field in the program's colours.
 CColorEdit* Field(QWidget* parent, int id, int x, int y, int width, int height = 20);
 // A field that shows a figure and takes no typing or focus.
 CColorEdit* LockedField(QWidget* parent, int id, int x, int y, int width);
 // A figure shown without a frame, 18 pixels high, as a line of text.
 CColorEdit* ValueField(QWidget* parent, int id, int x, int y, int width);
+// A date field, 22 pixels high, whose calendar drops down; month names are always English.
+CDateEdit* DateField(QWidget* parent, int id, int x, int y, int width);
+// An edit field in the style's own colours, as dialogs that ask for a text have it.
+QLineEdit* Edit(QWidget* parent, int id, int x, int y, int width, int height = 22);
+QCheckBox* Check(QWidget* parent, int id, const QString& text, int x, int y, int width, int height = 20);
+QPushButton* Button(QWidget* parent, int id, const QString& text, int x, int y, int width, int height = 24);
+// The dialog's default button (id 1), which accepts it, and its Cancel (id 2), 64 x 24 pixels.
+QPushButton* OkButton(QDialog* dialog, const QString& text, int x, int y);
+QPushButton* CancelButton(QDialog* dialog, int x, int y);
 QRadioButton* Radio(QWidget* parent, int id, const QString& text, int x, int y, int width);
 // Radio buttons of which one at a time is chosen, whatever else their parent holds; the group
 // belongs to the parent.

@@ -46,6 +46,16 @@ FileTime FileTime::FromDate(int year, int month, int day)
     return FromLocal(LocalDateTime::FromDate(year, month, day));
 }
 
+FileTime FileTime::FromQDate(const QDate& date)
+{
+    return FromDate(date.year(), date.month(), date.day());
+}
+
+QDate FileTime::ToQDate() const
+{
+    return ToLocal().ToQDate();
+}
+
 LocalDateTime FileTime::ToLocal() const
 {
     LocalDateTime t;

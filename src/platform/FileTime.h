@@ -4,6 +4,7 @@
 
 #include <compare>
 
+class QDate;
 struct LocalDateTime;
 
 // 64-bit count of 100 ns intervals since 1601-01-01 00:00 of the local wall-clock fields,
@@ -22,6 +23,9 @@ public:
 
     static FileTime FromLocal(const LocalDateTime& t);
     static FileTime FromDate(int year, int month, int day);
+    // The day of a date field, at 00:00; and the day this falls on, for one.
+    static FileTime FromQDate(const QDate& date);
+    QDate ToQDate() const;
     LocalDateTime ToLocal() const;
 
     constexpr quint64 Ticks() const { return m_ticks; }

@@ -1,3 +1,4 @@
+#include "controls/CDateEdit.h"
 #include "diary/ui/CMealsPatternDlg.h"
 #include "profile/DateRules.h"
 #include "profile/ui/CViewProfile.h"

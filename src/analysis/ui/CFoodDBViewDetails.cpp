@@ -8,6 +8,7 @@
 #include "app/ui/CommandId.h"
 #include "controls/CStripedListCtrl.h"
 #include "controls/FileDialogs.h"
+#include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
 #include "platform/AppEnvironment.h"
@@ -32,11 +33,9 @@ CFoodDBViewDetails::CFoodDBViewDetails(AppServices& services, QWidget* parent)
 {
     setFont(ProgramFont(13));
     PeriodPickers::Create(this, &m_from, &m_to);
-    m_list = new CStripedListCtrl(this);
-    m_list->setProperty("id", 1034);
+    m_list = Form::Add<CStripedListCtrl>(this, 1034, 0, 23, kWidth, 228);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->header()->setSectionsMovable(true);
-    m_list->setGeometry(0, 23, kWidth, 228);
     m_type = new QComboBox(this);
     m_type->setProperty("id", 1212);
     m_type->setFont(ProgramFont(13));
@@ -86,8 +85,8 @@ void CFoodDBViewDetails::SetPeriod(FileTime from, FileTime to)
 {
     const bool was = m_initialised;
     m_initialised = false; // one update for both dates
-    m_from->setDate(PeriodPickers::ToQDate(from));
-    m_to->setDate(PeriodPickers::ToQDate(to));
+    m_from->setDate(from.ToQDate());
+    m_to->setDate(to.ToQDate());
     m_initialised = was;
     if (m_initialised)
         m_services.doc.UpdateAllViews();
@@ -95,16 +94,15 @@ void CFoodDBViewDetails::SetPeriod(FileTime from, FileTime to)
 
 ReportCalculator::Period CFoodDBViewDetails::Period() const
 {
-    return ReportCalculator::MakePeriod(PeriodPickers::ToFileTime(m_from->date()),
-                                        PeriodPickers::ToFileTime(m_to->date()),
-                                        m_services.doc.TheClock().Today());
+    return ReportCalculator::MakePeriod(FileTime::FromQDate(m_from->date()),
+                                        FileTime::FromQDate(m_to->date()), m_services.doc.TheClock().Today());
 }
 
 void CFoodDBViewDetails::OnInitialUpdate()
 {
     const FileTime day = m_services.doc.CurrentDate();
-    m_from->setDate(PeriodPickers::ToQDate(day));
-    m_to->setDate(PeriodPickers::ToQDate(day));
+    m_from->setDate(day.ToQDate());
+    m_to->setDate(day.ToQDate());
     m_type->setCurrentIndex(0);
     if (m_picker)
         m_services.doc.ShowCurrentDate(*m_picker);
@@ -124,9 +122,9 @@ void CFoodDBViewDetails::Redraw()
         return;
     ReportCalculator::Period period = Period();
     // To before From: To takes From's date.
-    if (PeriodPickers::ToQDate(period.to) != m_to->date()) {
+    if (period.to.ToQDate() != m_to->date()) {
         const QSignalBlocker block(m_to);
-        m_to->setDate(PeriodPickers::ToQDate(period.to));
+        m_to->setDate(period.to.ToQDate());
     }
     const int index = qMax(0, m_type->currentIndex());
     const int ownTypes = static_cast<int>(ReportCalculator::TypeNames().size());

@@ -87,8 +87,8 @@ void CGraphForm::OnInitialUpdate()
 {
     const ProfileRecord& p = m_services.doc.Profile();
     const FileTime today = m_services.doc.TheClock().Today();
-    m_from->setDate(PeriodPickers::ToQDate(AddDays(today, -22)));
-    m_to->setDate(PeriodPickers::ToQDate(AddDays(today, -1)));
+    m_from->setDate(AddDays(today, -22).ToQDate());
+    m_to->setDate(AddDays(today, -1).ToQDate());
     if (m_services.doc.HasOpenProfile()) {
         for (int s = 0; s < 2; ++s) {
             for (const GraphBuilder::Quantity& q : GraphBuilder::Quantities(p))
@@ -120,8 +120,7 @@ void CGraphForm::Rebuild()
     m_chart = std::make_unique<CChartCtrl>();
     m_chart->Create(0, kChartTop, kWidth, ChartHeight());
     m_chart->SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
-    m_graph.Build(*m_chart, PeriodPickers::ToFileTime(m_from->date()),
-                  PeriodPickers::ToFileTime(m_to->date()));
+    m_graph.Build(*m_chart, FileTime::FromQDate(m_from->date()), FileTime::FromQDate(m_to->date()));
     m_scroll->Attach(m_chart.get());
     update();
 }

@@ -32,12 +32,10 @@ CViewWeightTracker::CViewWeightTracker(AppServices& services, QWidget* parent)
     const int row = 19;
     Form::Caption(this, tr("Current weight:"), 4, y0, 110);
     m_current = Form::ValueField(this, 1006, 112, y0, 98);
-    m_currentUnit = Form::Caption(this, QString(), 214, y0, 26);
-    m_currentUnit->setProperty("id", 1108);
+    m_currentUnit = Form::Caption(this, QString(), 214, y0, 26, 1108);
     Form::Caption(this, tr("Target weight:"), 4, y0 + row, 110);
     m_target = Form::ValueField(this, 1008, 112, y0 + row, 98);
-    m_targetUnit = Form::Caption(this, QString(), 214, y0 + row, 26);
-    m_targetUnit->setProperty("id", 1111);
+    m_targetUnit = Form::Caption(this, QString(), 214, y0 + row, 26, 1111);
     Form::Caption(this, tr("Estimated end date:"), 4, y0 + 2 * row, 108);
     m_end = Form::ValueField(this, 1011, 112, y0 + 2 * row, 98);
     Form::Caption(this, tr("Trend end date:"), 4, y0 + 3 * row, 108);

@@ -1,35 +1,23 @@
 #include "PeriodPickers.h"
 
 #include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "controls/ProgramFont.h"
-#include "platform/LocalDateTime.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
 
 namespace PeriodPickers {
 
-QDate ToQDate(FileTime t)
-{
-    const LocalDateTime l = t.ToLocal();
-    return QDate(l.year, l.month, l.day);
-}
-
-FileTime ToFileTime(const QDate& d)
-{
-    return FileTime::FromDate(d.year(), d.month(), d.day());
-}
-
 namespace {
 
 QDateEdit* Picker(QWidget* parent, int x)
 {
-    auto* p = new QDateEdit(parent);
+    auto* p = Form::Add<QDateEdit>(parent, 0, x, 0, 88, 22);
     p->setDisplayFormat(QStringLiteral("dd MMM yy"));
     p->setCalendarPopup(true);
     p->setLocale(QLocale::c());
     p->setFont(ProgramFont(11));
-    p->setGeometry(x, 0, 88, 22);
     return p;
 }
 
@@ -37,12 +25,8 @@ QDateEdit* Picker(QWidget* parent, int x)
 
 void Create(QWidget* form, QDateEdit** from, QDateEdit** to)
 {
-    auto* fromLabel = new CTransparentStatic(QCoreApplication::translate("PeriodPickers", "From:"), form);
-    fromLabel->SetFont(13);
-    fromLabel->setGeometry(2, 3, 28, 16);
-    auto* toLabel = new CTransparentStatic(QCoreApplication::translate("PeriodPickers", "To:"), form);
-    toLabel->SetFont(13);
-    toLabel->setGeometry(126, 3, 24, 16);
+    Form::Label(form, QCoreApplication::translate("PeriodPickers", "From:"), 2, 3, 28, 16)->SetFont(13);
+    Form::Label(form, QCoreApplication::translate("PeriodPickers", "To:"), 126, 3, 24, 16)->SetFont(13);
     *from = Picker(form, 30);
     *to = Picker(form, 150);
 }

@@ -9,7 +9,6 @@
 #include "platform/ui/QtDrawSurface.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 constexpr int kPictureHeight = 110;
@@ -21,26 +20,16 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("About Vellamo"));
     setProperty("id", kTemplate);
     setFixedSize(240, 320);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    Form::WhitePaper(this);
 
-    auto* name = new CTransparentStatic(QStringLiteral("Vellamo"), this);
-    name->SetFont(20, 700);
-    name->setGeometry(10, kPictureHeight + 10, 220, 26);
-    auto* version = new CTransparentStatic(tr("Version ") + QLatin1String(Version::kShort), this);
-    version->setGeometry(10, kPictureHeight + 38, 220, 16);
+    Form::Label(this, QStringLiteral("Vellamo"), 10, kPictureHeight + 10, 220, 26)->SetFont(20, 700);
+    Form::Label(this, tr("Version ") + QLatin1String(Version::kShort), 10, kPictureHeight + 38, 220, 16);
     Form::Explanation(this, tr("A nutrition and diet diary for everyone in the house."), 10,
                       kPictureHeight + 62, 220, 30);
     Form::Explanation(this, tr("Nutrient data: USDA National Nutrient Database for Standard Reference."), 10,
                       kPictureHeight + 96, 220, 30);
 
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setProperty("id", 1);
-    ok->setDefault(true);
-    ok->setGeometry(170, 290, 64, 24);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    Form::OkButton(this, tr("OK"), 170, 290);
 }
 
 void CAboutBox::paintEvent(QPaintEvent*)

@@ -1,7 +1,6 @@
 #include "CDatePicker.h"
 
 #include "controls/ProgramFont.h"
-#include "platform/LocalDateTime.h"
 
 #include <QCalendarWidget>
 
@@ -19,14 +18,12 @@ CDatePicker::CDatePicker(QWidget* parent) : CDateEdit(parent)
 
 FileTime CDatePicker::Date() const
 {
-    const QDate d = date();
-    return FileTime::FromDate(d.year(), d.month(), d.day());
+    return Day();
 }
 
 void CDatePicker::SetDate(FileTime value)
 {
-    const LocalDateTime t = value.ToLocal();
-    m_committed = QDate(t.year, t.month, t.day);
+    m_committed = value.ToQDate();
     setDate(m_committed);
 }
 

@@ -1,15 +1,13 @@
 #include "CFormView.h"
 
+#include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 
 CFormView::CFormView(AppServices& services, int templateId, QWidget* parent)
     : QWidget(parent), m_services(services)
 {
     setProperty("id", templateId);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    Form::WhitePaper(this);
     m_services.doc.AddObserver(this);
 }
 

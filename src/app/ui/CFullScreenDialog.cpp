@@ -6,7 +6,7 @@
 #include "controls/ProgramFont.h"
 
 #include <QPainter>
-#include <QPushButton>
+#include <QTreeWidget>
 
 CFullScreenDialog::CFullScreenDialog(const QString& caption, const QString& titleLine,
                                      const QString& helpTopic, int templateId, QWidget* parent)
@@ -17,28 +17,35 @@ CFullScreenDialog::CFullScreenDialog(const QString& caption, const QString& titl
     setProperty("id", templateId);
     setFixedSize(kWidth, kHeight);
     setFont(ProgramFont(11));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    Form::WhitePaper(this);
     m_title = Form::Title(this, titleLine, 6, 4, kWidth - 12, 1146);
 }
 
 void CFullScreenDialog::AddButtons(const QString& okText, bool withCancel)
 {
-    auto* ok = new QPushButton(okText, this);
-    ok->setProperty("id", 1);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    if (withCancel) {
-        auto* cancel = new QPushButton(tr("Cancel"), this);
-        cancel->setProperty("id", 2);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-        cancel->setGeometry(kWidth - 70, height() - 30, 64, 24);
-        ok->setGeometry(kWidth - 140, height() - 30, 64, 24);
-    } else {
-        ok->setGeometry(kWidth - 70, height() - 30, 64, 24);
-    }
+    const int y = height() - 30;
+    Form::OkButton(this, okText.isEmpty() ? tr("OK") : okText, withCancel ? kWidth - 140 : kWidth - 70, y);
+    if (withCancel)
+        Form::CancelButton(this, kWidth - 70, y);
+}
+
+void CFullScreenDialog::ChooseFrom(QTreeWidget* list)
+{
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(list, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* row) {
+        if (row)
+            row->setSelected(true);
+    });
+    list->setFocus();
+}
+
+bool CFullScreenDialog::Chosen(const QTreeWidget* list, quint32* value)
+{
+    const QList<QTreeWidgetItem*> chosen = list->selectedItems();
+    if (chosen.isEmpty())
+        return false;
+    *value = chosen.first()->data(0, Qt::UserRole).toUInt();
+    return true;
 }
 
 void CFullScreenDialog::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/ProductPicture.h"
 #include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "platform/ui/QtDrawSurface.h"
 
 #include <QPainter>
@@ -9,11 +10,10 @@
 CViewSplashScreen::CViewSplashScreen(AppServices& services, QWidget* parent)
     : CFormView(services, kTemplate, parent)
 {
-    auto* guide = new CTransparentStatic(tr("Please press F1 for help to get started."),
-                                         this); // no Start menu here
+    CTransparentStatic* guide =
+        Form::Label(this, tr("Please press F1 for help to get started."), 10, 236, 220, 30);
     guide->setWordWrap(true);
     guide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    guide->setGeometry(10, 236, 220, 30);
 }
 
 void CViewSplashScreen::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 #include "app/ui/CommandId.h"
 #include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
+#include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
 #include "diary/RequirementChecks.h"
@@ -24,18 +25,10 @@
 
 namespace {
 
-// Pixels of the form's dialog units (Tahoma 8 on the handheld: 6 x 13 base units).
-int DluX(int x)
+// A field of the form, laid out in dialog units.
+CColorEdit* DluField(QWidget* form, int id, int x, int y, int width, int height)
 {
-    return (x * 3 + 1) / 2;
-}
-int DluY(int y)
-{
-    return (y * 13 + 4) / 8;
-}
-QRect DluRect(int x, int y, int w, int h)
-{
-    return QRect(DluX(x), DluY(y), DluX(w), DluY(h));
+    return Form::Field(form, id, Form::DluX(x), Form::DluY(y), Form::DluX(width), Form::DluY(height));
 }
 
 constexpr int kFirstIds[] = {1185, 1186, 1188, 1190, 1192};
@@ -51,12 +44,8 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     setFont(ProgramFont(kTextHeight));
     for (int i = 0; i < DiaryScreen::kSummaryLines; ++i) {
         const int y = 2 + 13 * i;
-        m_first[i] = new CColorEdit(this);
-        m_first[i]->setProperty("id", kFirstIds[i]);
-        m_first[i]->setGeometry(DluRect(20, y, 25, 12));
-        m_second[i] = new CColorEdit(this);
-        m_second[i]->setProperty("id", kSecondIds[i]);
-        m_second[i]->setGeometry(DluRect(53, y, 22, 12));
+        m_first[i] = DluField(this, kFirstIds[i], 20, y, 25, 12);
+        m_second[i] = DluField(this, kSecondIds[i], 53, y, 22, 12);
         for (CColorEdit* e : {m_first[i], m_second[i]}) {
             e->SetLocked(true);
             e->setAlignment(Qt::AlignRight);
@@ -64,9 +53,7 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
             e->setFrame(false);
         }
     }
-    m_weight = new CColorEdit(this);
-    m_weight->setProperty("id", 1005);
-    m_weight->setGeometry(DluRect(115, 2, 25, 12));
+    m_weight = DluField(this, 1005, 115, 2, 25, 12);
     connect(m_weight, &CColorEdit::focusLost, this, [this] {
         // The weight is kept as soon as the field is left, and the companion hears of it.
         const bool changed = m_weight->text() != m_loadedWeight;
@@ -78,9 +65,7 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
             RecomputeShown();
     });
     for (int k = 0; k < 4; ++k) {
-        m_params[k] = new CColorEdit(this);
-        m_params[k]->setProperty("id", kParamIds[k]);
-        m_params[k]->setGeometry(DluRect(115, 15 + 13 * k, 25, 12));
+        m_params[k] = DluField(this, kParamIds[k], 115, 15 + 13 * k, 25, 12);
         connect(m_params[k], &CColorEdit::focusLost, this, [this, k] {
             if (m_params[k]->text() == m_loadedParams[k] || !AcceptLeftField(m_params[k]))
                 return;
@@ -94,7 +79,7 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     }
 
     m_list = new CStripedListCtrl(this);
-    m_list->setProperty("id", 1004);
+    m_list->setProperty("id", 1004); // placed below the summary lines the profile shows
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setIconSize(QSize(16, 13));

@@ -22,17 +22,13 @@ CMealPropertiesDlg::CMealPropertiesDlg(const QString& caption, const IMealProper
     : CFullScreenDialog(caption, caption, QString(), kTemplate, parent), m_values(values), m_store(store),
       m_messages(messages)
 {
-    auto* name = new QLineEdit(this);
+    QLineEdit* name = Form::Edit(this, 1005, 6, 30, kWidth - 12);
     DialogData::Show(name, values.name); // the start of a long name, not its end
-    name->setProperty("id", 1005);
     name->setReadOnly(true);
-    name->setGeometry(6, 30, kWidth - 12, 22);
 
     Form::Caption(this, tr("Serving size:"), 6, 60 + Form::kCaptionBesideField, 86);
-    m_servingSize = new QComboBox(this);
-    m_servingSize->setProperty("id", 1121);
+    m_servingSize = Form::Add<QComboBox>(this, 1121, 96, 60, kWidth - 102, 22);
     m_servingSize->setEditable(true);
-    m_servingSize->setGeometry(96, 60, kWidth - 102, 22);
     CMeasuresTable sizes(store);
     for (RecordOid o = sizes.FirstOfFood(values.foodId); o; o = sizes.NextOfFood(values.foodId))
         if (sizes.Load())
@@ -41,18 +37,14 @@ CMealPropertiesDlg::CMealPropertiesDlg(const QString& caption, const IMealProper
     m_servingSize->setEditText(values.servingName);
 
     Form::Caption(this, tr("Weight"), 6, 88 + Form::kCaptionBesideField, 86);
-    m_weight = new QLineEdit(this);
-    m_weight->setProperty("id", 1006);
-    m_weight->setGeometry(96, 88, 80, 22);
+    m_weight = Form::Edit(this, 1006, 96, 88, 80);
     Form::Caption(this, QStringLiteral("g"), 180, 88 + Form::kCaptionBesideField, 20);
 
     Form::Caption(this, tr("Number of servings:"), 6, 116 + Form::kCaptionBesideField, 126);
-    m_servings = new QComboBox(this);
-    m_servings->setProperty("id", 1119);
+    m_servings = Form::Add<QComboBox>(this, 1119, 136, 116, 64, 22);
     for (const char* s : kServings)
         m_servings->addItem(QString::fromLatin1(s));
     m_servings->setCurrentIndex(m_servings->findText(QStringLiteral("1.00")));
-    m_servings->setGeometry(136, 116, 64, 22);
     // Any number of servings may also be typed (comma or point).
     m_servings->setEditable(true);
     m_servings->setInsertPolicy(QComboBox::NoInsert);

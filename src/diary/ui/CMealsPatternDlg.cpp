@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 
@@ -42,32 +41,18 @@ CMealsPatternDlg::CMealsPatternDlg(ProfileRecord& profile, IMessageBox& messages
         hours << QString::asprintf("%2d:00", h);
     for (int i = 0; i < kMeals; ++i) {
         const int y = kTop + i * kRowHeight;
-        m_on[i] = new QCheckBox(tr(kNames[i]), this);
-        m_on[i]->setProperty("id", kCheckIds[i]);
-        m_on[i]->setGeometry(6, y, 90, 22);
+        m_on[i] = Form::Check(this, kCheckIds[i], tr(kNames[i]), 6, y, 90, 22);
         m_on[i]->setChecked(profile.mealOn[i] != 0);
-        m_hour[i] = new QComboBox(this);
-        m_hour[i]->setProperty("id", kHourIds[i]);
+        m_hour[i] = Form::Add<QComboBox>(this, kHourIds[i], 100, y, 70, 22);
         m_hour[i]->addItems(hours);
-        m_hour[i]->setGeometry(100, y, 70, 22);
         m_hour[i]->setCurrentIndex(qBound(0, static_cast<int>(profile.mealHour[i]), 23));
-        m_share[i] = new QLineEdit(QString::number(profile.mealShare[i]), this);
-        m_share[i]->setProperty("id", kShareIds[i]);
+        m_share[i] = Form::Edit(this, kShareIds[i], 176, y, 36);
+        m_share[i]->setText(QString::number(profile.mealShare[i]));
         m_share[i]->setAlignment(Qt::AlignRight);
-        m_share[i]->setGeometry(176, y, 36, 22);
-        auto* percent = new CTransparentStatic(QStringLiteral("%"), this);
-        percent->SetFont(13);
-        percent->setGeometry(215, y + 2, 16, 18);
+        Form::Caption(this, QStringLiteral("%"), 215, y + Form::kCaptionBesideField, 16);
     }
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setProperty("id", 1);
-    ok->setDefault(true);
-    ok->setGeometry(236 - 140, 237 - 30, 64, 24);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setProperty("id", 2);
-    cancel->setGeometry(236 - 70, 237 - 30, 64, 24);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Form::OkButton(this, tr("OK"), 236 - 140, 237 - 30);
+    Form::CancelButton(this, 236 - 70, 237 - 30);
 }
 
 void CMealsPatternDlg::accept()

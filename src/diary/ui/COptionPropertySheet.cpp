@@ -22,15 +22,6 @@
 
 namespace {
 
-int DluX(int x)
-{
-    return (x * 3 + 1) / 2;
-}
-int DluY(int y)
-{
-    return (y * 13 + 4) / 8;
-}
-
 // The summary-line choices in list order, with the value stored for each.
 const std::pair<const char*, int> kLineItems[] = {
     {"", 0},
@@ -138,9 +129,7 @@ QWidget* COptionPropertySheet::GeneralPage()
     QRadioButton* monthDay = Form::Radio(page, 1130, QStringLiteral("mm-dd-yyyy"), 16, 114, 200);
     Form::Exclusive(page, {m_metric, us});
     Form::Exclusive(page, {m_dayMonth, monthDay});
-    m_showMealProperties = new QCheckBox(tr("Show meals property on create"), page);
-    m_showMealProperties->setProperty("id", 1057);
-    m_showMealProperties->setGeometry(6, 146, 220, 20);
+    m_showMealProperties = Form::Check(page, 1057, tr("Show meals property on create"), 6, 146, 220);
     m_metric->setChecked(m_profile.Has(CProfileTable::kMetric));
     us->setChecked(!m_profile.Has(CProfileTable::kMetric));
     m_dayMonth->setChecked(m_profile.Has(CProfileTable::kDayMonthYear));
@@ -162,16 +151,11 @@ QWidget* COptionPropertySheet::AdvancedPage()
     m_actualIntake = Form::Radio(page, 1183, tr("Based on actual food intake"), 16, 102, 200);
     m_userCalories = Form::Radio(page, 1208, tr("Specified by user"), 16, 120, 200);
     Form::Exclusive(page, {m_harrisBenedict, m_actualIntake, m_userCalories});
-    auto* label = Form::Caption(page, tr("Required calories:"), 30, 142, 110);
-    label->setProperty("id", 1209);
-    m_calories = new QLineEdit(page);
-    m_calories->setProperty("id", 1005);
-    m_calories->setGeometry(140, 142, 50, 20);
+    Form::Caption(page, tr("Required calories:"), 30, 142, 110, 1209);
+    m_calories = Form::Edit(page, 1005, 140, 142, 50, 20);
     Form::Caption(page, QStringLiteral("kcal"), 194, 142, 30);
     Form::Caption(page, QStringLiteral("Ravelin"), 6, 172, 220);
-    m_companion = new QCheckBox(tr("Use exercises from Ravelin"), page);
-    m_companion->setProperty("id", 1058);
-    m_companion->setGeometry(16, 190, 210, 20);
+    m_companion = Form::Check(page, 1058, tr("Use exercises from Ravelin"), 16, 190, 210);
 
     const ProfileRecord& p = m_profile;
     if (p.userCalories > 0) {
@@ -205,9 +189,7 @@ QWidget* COptionPropertySheet::DisplayPage()
     Form::Caption(page, tr("Diary view:"), 6, 2, 220);
     const int lineIds[] = {1184, 1055, 1056, 1057, 1058};
     for (int i = 0; i < ProfileRecord::kSummaryLines; ++i) {
-        m_lines[i] = new QComboBox(page);
-        m_lines[i]->setProperty("id", lineIds[i]);
-        m_lines[i]->setGeometry(6, 20 + 22 * i, 220, 20);
+        m_lines[i] = Form::Add<QComboBox>(page, lineIds[i], 6, 20 + 22 * i, 220, 20);
         for (const auto& [text, value] : kLineItems)
             m_lines[i]->addItem(tr(text), value);
         m_lines[i]->setCurrentIndex(qMax(0, m_lines[i]->findData(m_profile.summaryLines[i])));
@@ -239,11 +221,9 @@ QWidget* COptionPropertySheet::DisplayPage()
         for (auto [boxes, ids, items, texts, x, w] :
              {std::tuple{&m_paramNames, nameIds, &names, &m_profile.paramNames, 6, 150},
               std::tuple{&m_paramUnits, unitIds, &units, &m_profile.paramUnits, 160, 66}}) {
-            auto* box = new QComboBox(page);
-            box->setProperty("id", ids[k]);
+            auto* box = Form::Add<QComboBox>(page, ids[k], x, 152 + 22 * k, w, 20);
             box->setEditable(true);
             box->addItems(*items);
-            box->setGeometry(x, 152 + 22 * k, w, 20);
             // A stored text that is no suggestion is shown as it is.
             box->setCurrentText((*texts)[k]);
             (*boxes)[k] = box;
@@ -258,19 +238,19 @@ QWidget* COptionPropertySheet::RequirementsPage(bool warnings)
     page->setProperty("id", warnings ? 187 : 185);
     const quint32 mask = warnings ? m_profile.warningsMask : m_profile.filtersMask;
     auto& boxes = m_checks[warnings ? 0 : 1];
-    boxes[0] = new QCheckBox(warnings ? tr("Warnings enabled") : tr("Filters enabled"), page);
-    boxes[0]->setProperty("id", warnings ? 1085 : 1057);
-    boxes[0]->setGeometry(DluX(5), DluY(5), 200, 18);
+    boxes[0] =
+        Form::Check(page, warnings ? 1085 : 1057, warnings ? tr("Warnings enabled") : tr("Filters enabled"),
+                    Form::DluX(5), Form::DluY(5), 200, 18);
     boxes[0]->setChecked(mask & 1u);
     for (int bit = 1; bit <= kRequirementChecks; ++bit) {
         const Check& c = kChecks[bit - 1];
-        auto* box = new QCheckBox(tr(c.label), page);
-        box->setProperty("id", c.id);
-        box->setFont(ProgramFont(10));
         // A check alone on its row may use the whole row.
         const bool alone = std::none_of(std::begin(kChecks), std::end(kChecks),
                                         [&c](const Check& o) { return o.y == c.y && o.x != c.x; });
-        box->setGeometry(DluX(c.x), DluY(c.y), alone ? 220 - DluX(c.x) : c.x < 80 ? DluX(70) : DluX(72), 16);
+        const int x = Form::DluX(c.x);
+        const int width = alone ? 220 - x : Form::DluX(c.x < 80 ? 70 : 72);
+        QCheckBox* box = Form::Check(page, c.id, tr(c.label), x, Form::DluY(c.y), width, 16);
+        box->setFont(ProgramFont(10));
         box->setChecked(mask & (1u << bit));
         boxes[static_cast<size_t>(bit)] = box;
     }

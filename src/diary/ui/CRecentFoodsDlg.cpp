@@ -1,6 +1,7 @@
 #include "CRecentFoodsDlg.h"
 
 #include "app/ui/CommandIcons.h"
+#include "controls/Form.h"
 #include "diary/DiaryScreen.h"
 #include "storage/CLruFoodsTable.h"
 
@@ -10,9 +11,7 @@
 CRecentFoodsDlg::CRecentFoodsDlg(RecordStore& store, QWidget* parent)
     : CFullScreenDialog(tr("Last Recently Used Foods"), tr("Recent Meals"), QString(), kTemplate, parent)
 {
-    m_list = new QTreeWidget(this);
-    m_list->setProperty("id", 1021);
-    m_list->setGeometry(0, 24, kWidth, 245);
+    m_list = Form::Add<QTreeWidget>(this, 1021, 0, 24, kWidth, 245);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -36,23 +35,15 @@ CRecentFoodsDlg::CRecentFoodsDlg(RecordStore& store, QWidget* parent)
         row->setData(0, Qt::UserRole, r.foodId);
         m_list->insertTopLevelItem(0, row);
     }
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CRecentFoodsDlg::accept);
     AddButtons();
-    // Up and Down choose, Enter takes the choice: the row the keys reach is the one chosen.
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* row) {
-        if (row)
-            row->setSelected(true);
-    });
-    m_list->setFocus();
+    ChooseFrom(m_list);
 }
 
 void CRecentFoodsDlg::accept()
 {
-    const QList<QTreeWidgetItem*> chosen = m_list->selectedItems();
-    if (chosen.isEmpty()) {
+    if (!Chosen(m_list, &m_foodId)) {
         reject(); // nothing chosen: nothing is made
         return;
     }
-    m_foodId = chosen.first()->data(0, Qt::UserRole).toUInt();
     CFullScreenDialog::accept();
 }

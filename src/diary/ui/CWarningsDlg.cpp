@@ -1,13 +1,13 @@
 #include "CWarningsDlg.h"
 
 #include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/RequirementChecks.h"
 
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 
 namespace {
 constexpr int kIconSize = 24;
@@ -19,24 +19,16 @@ CWarningsDlg::CWarningsDlg(quint32 violated, QWidget* parent) : QDialog(parent)
     setProperty("id", kTemplate);
     setFixedSize(234, 184); // 156 x 113 dialog units
     setFont(ProgramFont(11));
-    auto* text = new CTransparentStatic(tr("The following requirements are violated!"), this);
-    text->setWordWrap(true);
-    text->setGeometry(8 + kIconSize + 8, 6, 234 - kIconSize - 24, 30);
-    m_list = new QListWidget(this);
-    m_list->setProperty("id", 1034);
+    Form::Label(this, tr("The following requirements are violated!"), 8 + kIconSize + 8, 6,
+                234 - kIconSize - 24, 30)
+        ->setWordWrap(true);
+    m_list = Form::Add<QListWidget>(this, 1034, 8, 42, 218, 104);
     m_list->setSortingEnabled(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setGeometry(8, 42, 218, 104);
-    for (int bit = 1; bit <= 16; ++bit)
-        if (violated & (1u << bit))
-            m_list->addItem(Requirements::Message(bit));
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setProperty("id", 1);
-    ok->setDefault(true);
-    ok->setGeometry(234 - 72, 154, 64, 24);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_list->addItems(Requirements::Messages(violated));
+    Form::OkButton(this, tr("OK"), 234 - 72, 154);
 }
 
 QStringList CWarningsDlg::Messages() const

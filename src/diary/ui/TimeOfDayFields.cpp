@@ -12,10 +12,8 @@ namespace {
 
 QComboBox* List(QWidget* parent, int id, const QStringList& items, int value, int x, int y)
 {
-    auto* c = new QComboBox(parent);
-    c->setProperty("id", id);
+    auto* c = Form::Add<QComboBox>(parent, id, x, y, 56, 22);
     c->addItems(items);
-    c->setGeometry(x, y, 56, 22);
     DialogData::SelectOrAppend(c, QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')));
     return c;
 }

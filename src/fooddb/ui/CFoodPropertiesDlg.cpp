@@ -11,12 +11,9 @@
 #include "fooddb/ui/CFoodDetailsDlg.h"
 #include "fooddb/ui/CNutrientDBDlg.h"
 #include "fooddb/ui/CServingSizesDlg.h"
-#include "fooddb/ui/FoodIcons.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QHeaderView>
-#include <QToolBar>
 #include <QTreeWidget>
 
 using FoodFields::Row;
@@ -72,9 +69,7 @@ CFoodPropertiesDlg::CFoodPropertiesDlg(CFoodDBDoc& doc, const DataFolders& folde
     cholesterol.field->hide();
     m_amounts.push_back(cholesterol);
 
-    m_list = new QTreeWidget(this);
-    m_list->setProperty("id", 1034);
-    m_list->setGeometry(0, 164, kWidth, 100);
+    m_list = Form::Add<QTreeWidget>(this, 1034, 0, 164, kWidth, 100);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -93,29 +88,16 @@ CFoodPropertiesDlg::CFoodPropertiesDlg(CFoodDBDoc& doc, const DataFolders& folde
         m_list->headerItem()->setTextAlignment(c, Qt::AlignRight);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CFoodPropertiesDlg::EditComponent);
 
-    auto* bar = new QToolBar(this);
-    bar->setIconSize(QSize(16, 16));
-    bar->setGeometry(0, 266, kWidth, 24);
-    const std::pair<int, const char*> commands[] = {
-        {CommandId::kNew, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "New Food")},
-        {CommandId::kDelete, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "Delete Food")},
-        {CommandId::kProperties, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "Food Properties")},
-        {CommandId::kApplyFood, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "Apply")},
-        {CommandId::kServingSizes, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "Serving sizes")},
-        {CommandId::kDetails, QT_TRANSLATE_NOOP("CFoodPropertiesDlg", "Details")}};
-    for (const auto& [id, text] : commands) {
-        QAction* a = bar->addAction(FoodIcons::ForCommand(id), tr(text));
-        a->setToolTip(tr(text));
-        m_commands.insert(id, a);
-    }
-    connect(m_commands[CommandId::kNew], &QAction::triggered, this, &CFoodPropertiesDlg::AddComponent);
-    connect(m_commands[CommandId::kDelete], &QAction::triggered, this, &CFoodPropertiesDlg::RemoveComponent);
-    connect(m_commands[CommandId::kProperties], &QAction::triggered, this,
-            &CFoodPropertiesDlg::EditComponent);
-    connect(m_commands[CommandId::kApplyFood], &QAction::triggered, this, &CFoodPropertiesDlg::Apply);
-    connect(m_commands[CommandId::kServingSizes], &QAction::triggered, this,
-            &CFoodPropertiesDlg::ServingSizes);
-    connect(m_commands[CommandId::kDetails], &QAction::triggered, this, &CFoodPropertiesDlg::Details);
+    m_commands = new CFoodCommandBar(this, 266);
+    const auto add = [this](int id, const QString& text, auto handler) {
+        connect(m_commands->Add(id, text), &QAction::triggered, this, handler);
+    };
+    add(CommandId::kNew, tr("New Food"), &CFoodPropertiesDlg::AddComponent);
+    add(CommandId::kDelete, tr("Delete Food"), &CFoodPropertiesDlg::RemoveComponent);
+    add(CommandId::kProperties, tr("Food Properties"), &CFoodPropertiesDlg::EditComponent);
+    add(CommandId::kApplyFood, tr("Apply"), &CFoodPropertiesDlg::Apply);
+    add(CommandId::kServingSizes, tr("Serving sizes"), &CFoodPropertiesDlg::ServingSizes);
+    add(CommandId::kDetails, tr("Details"), &CFoodPropertiesDlg::Details);
     AddButtons();
     ShowFood();
 }
@@ -156,11 +138,9 @@ bool CFoodPropertiesDlg::TakeShown()
 void CFoodPropertiesDlg::AddComponent()
 {
     if (FoodForm::IsImported(m_form.Food().id)) {
-        m_messages.Tell(QCoreApplication::translate(
-                            "CFoodPropertiesDlg",
-                            "This food is read only. The food is properly imported from the USDA sr13 "
-                            "database. Only foods created in the Nutrient Database can be changed! It "
-                            "is always possible to edit serving sizes."),
+        m_messages.Tell(tr("This food is read only. The food is properly imported from the USDA sr13 "
+                           "database. Only foods created in the Nutrient Database can be changed! It "
+                           "is always possible to edit serving sizes."),
                         IMessageBox::Icon::Stop);
         return;
     }

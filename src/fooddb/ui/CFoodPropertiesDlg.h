@@ -2,9 +2,8 @@
 
 #include "app/ui/CFullScreenDialog.h"
 #include "fooddb/FoodForm.h"
+#include "fooddb/ui/CFoodCommandBar.h"
 #include "fooddb/ui/FoodFields.h"
-
-#include <QMap>
 
 #include <optional>
 
@@ -33,7 +32,7 @@ public:
     bool Loaded() const { return m_loaded; }
     FoodForm& Form() { return m_form; }
     QTreeWidget* Components() const { return m_list; }
-    QAction* Command(int id) const { return m_commands.value(id); }
+    QAction* Command(int id) const { return m_commands->Command(id); }
 
     void AddComponent();
     void RemoveComponent();
@@ -61,5 +60,5 @@ private:
     CColorEdit* m_reference;
     std::vector<FoodFields::Amount> m_amounts;
     QTreeWidget* m_list;
-    QMap<int, QAction*> m_commands;
+    CFoodCommandBar* m_commands;
 };

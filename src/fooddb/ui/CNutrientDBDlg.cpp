@@ -2,6 +2,7 @@
 
 #include "app/ui/CommandId.h"
 #include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/NutrientImport.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -43,28 +43,22 @@ CNutrientDBDlg::CNutrientDBDlg(CFoodDBDoc& doc, const DataFolders& folders, IMes
     RecordStore& store = doc.Diary().Store();
     TitleLine()->setGeometry(6, 4, 150, 16);
     // The type-ahead's field takes the title's place while it is open.
-    m_find = new QLineEdit(this);
-    m_find->setProperty("id", 1090);
-    m_find->setGeometry(4, 2, kWidth - 64, 20);
+    m_find = Form::Edit(this, 1090, 4, 2, kWidth - 64, 20);
     m_find->setPlaceholderText(tr("Find a food"));
     m_find->hide();
     m_find->installEventFilter(this);
     connect(m_find, &QLineEdit::textEdited, this, [this] { ShowMatches(); });
-    m_searchButton = new QPushButton(tr("Search"), this);
-    m_searchButton->setProperty("id", 1011);
+    // Beside the title; PlaceSearchButtons moves Search aside while Next is shown.
+    m_searchButton = Form::Button(this, 1011, tr("Search"), kWidth - 56, 1, 52, 21);
     m_searchButton->setAutoDefault(false);
-    m_nextButton = new QPushButton(tr("Next"), this);
-    m_nextButton->setProperty("id", 1013);
+    m_nextButton = Form::Button(this, 1013, tr("Next"), kWidth - 46, 1, 44, 21);
     m_nextButton->setAutoDefault(false);
     connect(m_searchButton, &QPushButton::clicked, this, &CNutrientDBDlg::Search);
     connect(m_nextButton, &QPushButton::clicked, this, &CNutrientDBDlg::SearchStep);
 
     m_tree = new CFoodTreeCtrl(store, this);
-    m_tree->setProperty("id", 1020);
-    m_tree->setGeometry(0, 25, kWidth, 100);
-    m_list = new QTreeWidget(this);
-    m_list->setProperty("id", 1021);
-    m_list->setGeometry(0, kListTop, kWidth, kListHeight);
+    Form::Place(m_tree, 1020, 0, 25, kWidth, 100);
+    m_list = Form::Add<QTreeWidget>(this, 1021, 0, kListTop, kWidth, kListHeight);
     m_list->setHeaderHidden(true);
     m_list->setHeaderLabels({tr("Food describtion")});
     m_list->setColumnWidth(0, 640);
@@ -121,14 +115,9 @@ CNutrientDBDlg::~CNutrientDBDlg() = default;
 
 void CNutrientDBDlg::CreateCommandBar()
 {
-    m_commandBar = new QToolBar(this);
-    m_commandBar->setIconSize(QSize(16, 16));
-    m_commandBar->setGeometry(0, kBarTop, kWidth, 24);
+    m_commands = new CFoodCommandBar(this, kBarTop);
     const auto add = [this](int id, const QString& text) {
-        QAction* a = m_commandBar->addAction(FoodIcons::ForCommand(id), text);
-        a->setToolTip(text);
-        a->setData(id);
-        m_commands.insert(id, a);
+        QAction* a = m_commands->Add(id, text);
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         return a;
     };
@@ -143,7 +132,7 @@ void CNutrientDBDlg::CreateCommandBar()
     add(CommandId::kNewFolder, tr("New Folder"));
     add(CommandId::kDelete, tr("Delete food/folder"));
     add(CommandId::kProperties, tr("Food/folder properties"));
-    m_commandBar->addSeparator();
+    m_commands->addSeparator();
     add(CommandId::kCut, tr("Cut"));
     add(CommandId::kCopy, tr("Copy"));
     add(CommandId::kPaste, tr("Paste"));
@@ -152,7 +141,6 @@ void CNutrientDBDlg::CreateCommandBar()
 void CNutrientDBDlg::PlaceSearchButtons(bool searching)
 {
     m_nextButton->setVisible(searching);
-    m_nextButton->setGeometry(kWidth - 46, 1, 44, 21);
     m_searchButton->setGeometry(searching ? kWidth - 100 : kWidth - 56, 1, 52, 21);
 }
 
@@ -172,7 +160,7 @@ void CNutrientDBDlg::OnCommand(int id)
     switch (id) {
     case CommandId::kWhatCanIEat:
         m_filter = !m_filter;
-        m_commands.value(CommandId::kWhatCanIEat)->setChecked(m_filter);
+        m_commands->Command(CommandId::kWhatCanIEat)->setChecked(m_filter);
         FillFoodList();
         break;
     case CommandId::kNew:

@@ -4,8 +4,7 @@
 #include "fooddb/FoodEditor.h"
 #include "fooddb/FoodFinder.h"
 #include "fooddb/FoodList.h"
-
-#include <QMap>
+#include "fooddb/ui/CFoodCommandBar.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +18,6 @@ class IWaitCursor;
 class QAction;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -57,7 +55,7 @@ public:
     const Result& Chosen() const { return m_result; }
     CFoodTreeCtrl* Tree() const { return m_tree; }
     QTreeWidget* Foods() const { return m_list; }
-    QAction* Command(int id) const { return m_commands.value(id); }
+    QAction* Command(int id) const { return m_commands->Command(id); }
     QPushButton* SearchButton() const { return m_searchButton; }
     QPushButton* NextButton() const { return m_nextButton; }
     FoodEditor::Pane FocusedPane() const { return m_pane; }
@@ -103,8 +101,7 @@ private:
     FoodList m_foodList;
     CFoodTreeCtrl* m_tree;
     QTreeWidget* m_list;
-    QToolBar* m_commandBar = nullptr;
-    QMap<int, QAction*> m_commands;
+    CFoodCommandBar* m_commands = nullptr;
     QPushButton* m_searchButton;
     QPushButton* m_nextButton;
     FoodEditor::Pane m_pane = FoodEditor::Pane::Tree;

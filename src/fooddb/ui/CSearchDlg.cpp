@@ -4,7 +4,6 @@
 #include "controls/Form.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 CSearchDlg::CSearchDlg(QWidget* parent)
     : CFullScreenDialog(tr("Search"), tr("Search"), QString(), kTemplate, parent)
@@ -15,9 +14,7 @@ CSearchDlg::CSearchDlg(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const int y = 32 + i * 52;
         Form::Caption(this, tr(captions[i]), 6, y, kWidth - 12);
-        m_terms[static_cast<size_t>(i)] = new QLineEdit(this);
-        m_terms[static_cast<size_t>(i)]->setProperty("id", 1005 + i);
-        m_terms[static_cast<size_t>(i)]->setGeometry(6, y + 20, kWidth - 12, 22);
+        m_terms[static_cast<size_t>(i)] = Form::Edit(this, 1005 + i, 6, y + 20, kWidth - 12);
     }
     AddButtons(tr("Search"));
     m_terms[0]->setFocus();

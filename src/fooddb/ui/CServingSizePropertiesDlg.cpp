@@ -15,13 +15,11 @@ CServingSizePropertiesDlg::CServingSizePropertiesDlg(const QString& description,
                         parent),
       m_messages(messages), m_description(description), m_weight(weight)
 {
-    m_descriptionField = new QLineEdit(description, this);
-    m_descriptionField->setProperty("id", 1120);
-    m_descriptionField->setGeometry(6, 32, kWidth - 12, 22);
+    m_descriptionField = Form::Edit(this, 1120, 6, 32, kWidth - 12);
+    m_descriptionField->setText(description);
     Form::Caption(this, tr("Weight:"), 6, 66, 56);
-    m_weightField = new QLineEdit(FormatGeneral(weight), this);
-    m_weightField->setProperty("id", 1006);
-    m_weightField->setGeometry(64, 64, 80, 22);
+    m_weightField = Form::Edit(this, 1006, 64, 64, 80);
+    m_weightField->setText(FormatGeneral(weight));
     Form::Caption(this, QStringLiteral("g"), 148, 66, 20);
     AddButtons();
     m_descriptionField->setFocus();

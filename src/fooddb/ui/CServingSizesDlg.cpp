@@ -1,14 +1,14 @@
 #include "CServingSizesDlg.h"
 
 #include "app/ui/CommandId.h"
+#include "controls/Form.h"
+#include "fooddb/ui/CFoodCommandBar.h"
 #include "fooddb/ui/CServingSizePropertiesDlg.h"
-#include "fooddb/ui/FoodIcons.h"
 #include "platform/IMessageBox.h"
 #include "profile/NumberFormat.h"
 #include "storage/CMeasuresTable.h"
 
 #include <QAction>
-#include <QToolBar>
 #include <QTreeWidget>
 
 CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 defaultServingId,
@@ -18,9 +18,7 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
       m_sizes(std::make_unique<CMeasuresTable>(store)), m_messages(messages), m_foodId(foodId),
       m_default(defaultServingId)
 {
-    m_list = new QTreeWidget(this);
-    m_list->setProperty("id", 1034);
-    m_list->setGeometry(0, 24, kWidth, 120);
+    m_list = Form::Add<QTreeWidget>(this, 1034, 0, 24, kWidth, 120);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({tr("Description"), tr("Weight")});
@@ -30,20 +28,14 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
     m_list->headerItem()->setTextAlignment(1, Qt::AlignRight);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnCommand(CommandId::kProperties); });
 
-    auto* bar = new QToolBar(this);
-    bar->setIconSize(QSize(16, 16));
-    bar->setGeometry(0, 146, kWidth, 24);
-    const std::pair<int, const char*> commands[] = {
-        {CommandId::kNew, QT_TRANSLATE_NOOP("CServingSizesDlg", "New")},
-        {CommandId::kDelete, QT_TRANSLATE_NOOP("CServingSizesDlg", "Delete")},
-        {CommandId::kProperties, QT_TRANSLATE_NOOP("CServingSizesDlg", "Properties")},
-        {CommandId::kSetDefaultServing, QT_TRANSLATE_NOOP("CServingSizesDlg", "Set default serving size")}};
-    for (const auto& [id, text] : commands) {
-        QAction* a = bar->addAction(FoodIcons::ForCommand(id), tr(text));
-        a->setToolTip(tr(text));
-        m_commands.insert(id, a);
-        connect(a, &QAction::triggered, this, [this, id = id] { OnCommand(id); });
-    }
+    m_commands = new CFoodCommandBar(this, 146);
+    const std::pair<int, QString> commands[] = {
+        {CommandId::kNew, tr("New")},
+        {CommandId::kDelete, tr("Delete")},
+        {CommandId::kProperties, tr("Properties")},
+        {CommandId::kSetDefaultServing, tr("Set default serving size")}};
+    for (const auto& [id, text] : commands)
+        connect(m_commands->Add(id, text), &QAction::triggered, this, [this, id = id] { OnCommand(id); });
     AddButtons();
     Fill();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/ui/CFullScreenDialog.h"
-
-#include <QMap>
+#include "fooddb/ui/CFoodCommandBar.h"
 
 class CMeasuresTable;
 class IMessageBox;
@@ -25,7 +24,7 @@ public:
 
     quint32 DefaultServing() const { return m_default; }
     QTreeWidget* Sizes() const { return m_list; }
-    QAction* Command(int id) const { return m_commands.value(id); }
+    QAction* Command(int id) const { return m_commands->Command(id); }
 
 private:
     void Fill();
@@ -38,5 +37,5 @@ private:
     quint32 m_foodId;
     quint32 m_default;
     QTreeWidget* m_list;
-    QMap<int, QAction*> m_commands;
+    CFoodCommandBar* m_commands;
 };

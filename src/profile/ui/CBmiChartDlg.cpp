@@ -1,5 +1,6 @@
 #include "CBmiChartDlg.h"
 
+#include "controls/Form.h"
 #include "platform/ui/QtDrawSurface.h"
 
 #include <QPainter>
@@ -10,10 +11,7 @@ CBmiChartDlg::CBmiChartDlg(double heightCm, double currentWeightKg, QWidget* par
     setWindowTitle(tr("Body Mass Index"));
     setProperty("id", kTemplate);
     setFixedSize(240, 270);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    Form::WhitePaper(this);
 }
 
 void CBmiChartDlg::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "controls/CColorEdit.h"
 #include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
@@ -34,25 +35,17 @@ CBmiTableDlg::CBmiTableDlg(double heightM, QWidget* parent)
     const QString unit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
     int y = kSeparatorY + 12;
     for (const Row& r : kRows) {
-        auto* label = new CTransparentStatic(tr(r.label), this);
-        label->SetFont(13);
-        label->setGeometry(6, y + 1, 128, 18);
-        auto* sign = new CTransparentStatic(tr(r.sign), this);
-        sign->SetFont(13);
-        sign->setGeometry(136, y + 1, 10, 18);
-        auto* edit = new CColorEdit(this);
-        edit->setProperty("id", r.editId);
+        // The captions stand a pixel lower than their field.
+        Form::Caption(this, tr(r.label), 6, y + 1, 128);
+        Form::Caption(this, QLatin1String(r.sign), 136, y + 1, 10);
+        CColorEdit* edit = Form::Field(this, r.editId, 148, y, 52);
         edit->SetLocked(true);
         edit->setAlignment(Qt::AlignRight);
-        edit->setGeometry(148, y, 52, 20);
         edit->setText(FormatFixed(RoundTo(KgToDisplay(WeightForBmi(heightM, r.bmi)), 1), 0, 1));
-        auto* unitLabel = new CTransparentStatic(unit, this);
-        unitLabel->setProperty("id", r.unitId);
-        unitLabel->SetFont(13);
-        unitLabel->setGeometry(204, y + 1, 32, 18);
+        Form::Caption(this, unit, 204, y + 1, 32, r.unitId);
         y += 28;
     }
-    AddButtons(tr("OK"), false);
+    AddButtons(QString(), false);
 }
 
 CColorEdit* CBmiTableDlg::Field(int id) const

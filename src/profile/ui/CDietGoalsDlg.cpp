@@ -22,10 +22,9 @@ constexpr int kLabelHeight = 15;
 
 QLineEdit* CDietGoalsDlg::AddEdit(int id, double* value, int x, int y)
 {
-    auto* e = new QLineEdit(FormatGeneral(*value), this);
-    e->setProperty("id", id);
+    QLineEdit* e = Form::Edit(this, id, x, y, 52, 16);
+    e->setText(FormatGeneral(*value));
     e->setAlignment(Qt::AlignRight);
-    e->setGeometry(x, y, 52, 16);
     m_bindings.push_back({e, value});
     return e;
 }
@@ -82,15 +81,12 @@ CDietGoalsDlg::CDietGoalsDlg(ProfileRecord& profile, IMessageBox& messages, QWid
     const int unitIds[] = {1111, 1110, 1109, 1112};
     for (int k = 0; k < ProfileRecord::kParams; ++k) {
         const bool named = !profile.paramNames[k].isEmpty();
-        CTransparentStatic* label =
-            Form::Label(this, named ? profile.paramNames[k] + QLatin1Char(':') : QString(), 6, y + kLabelDrop,
-                        110, kLabelHeight);
-        label->setProperty("id", labelIds[k]);
+        Form::Label(this, named ? profile.paramNames[k] + QLatin1Char(':') : QString(), 6, y + kLabelDrop,
+                    110, kLabelHeight, labelIds[k]);
         QLineEdit* edit = AddEdit(editIds[k], &profile.paramGoals[k], 120, y);
         edit->setVisible(named);
-        CTransparentStatic* unit = Form::Label(this, named ? profile.paramUnits[k] : QString(), 175,
-                                               y + kLabelDrop, 60, kLabelHeight);
-        unit->setProperty("id", unitIds[k]);
+        Form::Label(this, named ? profile.paramUnits[k] : QString(), 175, y + kLabelDrop, 60, kLabelHeight,
+                    unitIds[k]);
         if (named)
             y += kRow;
     }

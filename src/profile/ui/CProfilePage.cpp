@@ -1,13 +1,10 @@
 #include "CProfilePage.h"
 
-#include "controls/CDateEdit.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
-#include "platform/LocalDateTime.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -34,67 +31,27 @@ CTransparentStatic* CProfilePage::Text(int id, const QString& text, int y, int h
     return t;
 }
 
-CTransparentStatic* CProfilePage::Label(const QString& text, int x, int y, int width)
+CTransparentStatic* CProfilePage::Label(const QString& text, int x, int y, int width, int id)
 {
-    return Form::Caption(this, text, x, y + Form::kCaptionBesideField, width);
-}
-
-QLineEdit* CProfilePage::Field(int id, int x, int y, int width)
-{
-    auto* e = new QLineEdit(this);
-    e->setProperty("id", id);
-    e->setGeometry(x, y, width, 22);
-    return e;
-}
-
-QPushButton* CProfilePage::Button(int id, const QString& text, int x, int y, int width)
-{
-    auto* b = new QPushButton(text, this);
-    b->setProperty("id", id);
-    b->setGeometry(x, y, width, 24);
-    return b;
+    return Form::Caption(this, text, x, y + Form::kCaptionBesideField, width, id);
 }
 
 void CProfilePage::AddPageButtons(int buttons)
 {
+    const int y = kHeight - 30;
     if (buttons & kPrevious)
-        connect(Button(1194, tr("<- Previous"), 6, kHeight - 30, 76), &QPushButton::clicked, this,
+        connect(Form::Button(this, 1194, tr("<- Previous"), 6, y, 76), &QPushButton::clicked, this,
                 &CProfilePage::previousPage);
     if (buttons & kNext) {
-        QPushButton* next = Button(1013, tr("Next ->"), kWidth - 82, kHeight - 30, 76);
+        QPushButton* next = Form::Button(this, 1013, tr("Next ->"), kWidth - 82, y, 76);
         next->setDefault(true);
         connect(next, &QPushButton::clicked, this, &CProfilePage::nextPage);
     }
     if (buttons & kFinish) {
-        QPushButton* finish = Button(1206, tr("Finish"), kWidth - 82, kHeight - 30, 76);
+        QPushButton* finish = Form::Button(this, 1206, tr("Finish"), kWidth - 82, y, 76);
         finish->setDefault(true);
         connect(finish, &QPushButton::clicked, this, &CProfilePage::finish);
     }
-}
-
-QDateEdit* CProfilePage::DatePicker(int id)
-{
-    auto* picker = new CDateEdit(this);
-    picker->setProperty("id", id);
-    picker->setCalendarPopup(true);
-    picker->setLocale(QLocale::c());
-    picker->setGeometry(82, 80, 88, 22);
-    return picker;
-}
-
-void CProfilePage::ShowDate(QDateEdit* picker, FileTime date)
-{
-    picker->setDisplayFormat(m_doc.Profile().Has(CProfileTable::kDayMonthYear)
-                                 ? QStringLiteral("dd-MM-yyyy")
-                                 : QStringLiteral("MM-dd-yyyy"));
-    const LocalDateTime t = date.ToLocal();
-    picker->setDate(QDate(t.year, t.month, t.day));
-}
-
-FileTime CProfilePage::PickedDate(const QDateEdit* picker)
-{
-    const QDate d = picker->date();
-    return FileTime::FromDate(d.year(), d.month(), d.day());
 }
 
 QString CProfilePage::WeightUnit() const

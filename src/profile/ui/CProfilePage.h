@@ -1,15 +1,10 @@
 #pragma once
 
-#include "platform/FileTime.h"
-
 #include <QWidget>
 
 class CFoodDBDoc;
 class CTransparentStatic;
 class IMessageBox;
-class QDateEdit;
-class QLineEdit;
-class QPushButton;
 
 // One page of the profile wizard: its title line, grey explanations, the line under the title
 // and its own page buttons. It loads the open profile when it becomes active and stores into it
@@ -42,15 +37,11 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
 
+    // Grey words across the page.
     CTransparentStatic* Text(int id, const QString& text, int y, int height);
-    CTransparentStatic* Label(const QString& text, int x, int y, int width);
-    QLineEdit* Field(int id, int x, int y, int width);
-    QPushButton* Button(int id, const QString& text, int x, int y, int width);
+    // A caption beside a field whose top is at y.
+    CTransparentStatic* Label(const QString& text, int x, int y, int width, int id = 0);
     void AddPageButtons(int buttons);
-    // The page's date picker, in the profile's date format.
-    QDateEdit* DatePicker(int id);
-    void ShowDate(QDateEdit* picker, FileTime date);
-    static FileTime PickedDate(const QDateEdit* picker);
     // "kg" or "lbs", by the profile's measures.
     QString WeightUnit() const;
 

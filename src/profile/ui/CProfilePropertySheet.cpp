@@ -1,5 +1,6 @@
 #include "CProfilePropertySheet.h"
 
+#include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
 #include "profile/ui/CPropPgProfile1.h"
@@ -18,10 +19,7 @@ CProfilePropertySheet::CProfilePropertySheet(const QString& title, CFoodDBDoc& d
     setWindowTitle(title);
     setFixedSize(240, 320);
     setFont(ProgramFont(11));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    Form::WhitePaper(this);
     m_pages = {new CPropPgProfile1(doc, messages), new CPropPgProfile2(doc, messages),
                new CPropPgProfile3(doc, messages), new CPropPgProfile4(doc, messages),
                new CPropPgProfile5(doc, messages)};

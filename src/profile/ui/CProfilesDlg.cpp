@@ -1,6 +1,6 @@
 #include "CProfilesDlg.h"
 
-#include "controls/CTransparentStatic.h"
+#include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 
 #include <QComboBox>
@@ -11,11 +11,8 @@ CProfilesDlg::CProfilesDlg(CFoodDBDoc& doc, QWidget* parent)
     : CFullScreenDialog(tr("Profiles"), tr("Profiles"), QStringLiteral("#file_open_profile"), kTemplate,
                         parent)
 {
-    auto* label = new CTransparentStatic(tr("Select profile:"), this);
-    label->setGeometry(6, kSeparatorY + 8, 228, 16);
-    m_list = new QComboBox(this);
-    m_list->setProperty("id", 1051);
-    m_list->setGeometry(6, kSeparatorY + 26, 228, 22);
+    Form::Label(this, tr("Select profile:"), 6, kSeparatorY + 8, 228, 16);
+    m_list = Form::Add<QComboBox>(this, 1051, 6, kSeparatorY + 26, 228, 22);
 
     // Names in alphabetical order, each with its profile id; read with a table of our own so
     // the document's open profile stays in its buffer.

@@ -2,12 +2,11 @@
 
 #include "controls/CTransparentStatic.h"
 #include "controls/DialogData.h"
+#include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 #include "profile/NumberFormat.h"
 
-#include "controls/Form.h"
 #include <QLineEdit>
-
 #include <QRadioButton>
 
 CPropPgProfile1::CPropPgProfile1(CFoodDBDoc& doc, IMessageBox& messages, QWidget* parent)
@@ -15,14 +14,13 @@ CPropPgProfile1::CPropPgProfile1(CFoodDBDoc& doc, IMessageBox& messages, QWidget
 {
     Text(1198, tr("Please enter your name, height, age and gender. "), 30, 34);
     Label(tr("Name:"), 6, 72, 50);
-    m_name = Field(1005, 60, 72, 174);
+    m_name = Form::Edit(this, 1005, 60, 72, 174);
     m_name->setMaxLength(ProfileRecord::kMaxNameLength);
     Label(tr("Height:"), 6, 100, 50);
-    m_height = Field(1195, 60, 100, 60);
-    m_heightUnit = Label(QString(), 124, 100, 30);
-    m_heightUnit->setProperty("id", 1107);
+    m_height = Form::Edit(this, 1195, 60, 100, 60);
+    m_heightUnit = Label(QString(), 124, 100, 30, 1107);
     Label(tr("Age:"), 6, 128, 50);
-    m_age = Field(1022, 60, 128, 40);
+    m_age = Form::Edit(this, 1022, 60, 128, 40);
     m_male = Form::Radio(this, 1045, tr("Male"), 60, 158, 70);
     m_female = Form::Radio(this, 1046, tr("Female"), 136, 158, 80);
     Form::Exclusive(this, {m_male, m_female});

@@ -2,6 +2,7 @@
 
 #include "profile/ui/CProfilePage.h"
 
+class QLineEdit;
 class QRadioButton;
 
 // "Personal": name, height, age and gender.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "profile/ui/CProfilePage.h"
+#include "profile/ui/CPlanDatePage.h"
 
 // "Start": the start date and the start weight of the diet.
-class CPropPgProfile2 : public CProfilePage
+class CPropPgProfile2 : public CPlanDatePage
 {
     Q_OBJECT
 
@@ -12,9 +12,4 @@ public:
 
     void OnSetActive() override;
     bool OnKillActive() override;
-
-private:
-    QDateEdit* m_date;
-    QLineEdit* m_weight;
-    CTransparentStatic* m_unit;
 };

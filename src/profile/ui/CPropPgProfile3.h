@@ -1,9 +1,9 @@
 #pragma once
 
-#include "profile/ui/CProfilePage.h"
+#include "profile/ui/CPlanDatePage.h"
 
 // "Target": the target date and weight; the date is kept as the weekly weight loss it implies.
-class CPropPgProfile3 : public CProfilePage
+class CPropPgProfile3 : public CPlanDatePage
 {
     Q_OBJECT
 
@@ -15,8 +15,4 @@ public:
 
 private:
     void ShowBmiChart();
-
-    QDateEdit* m_date;
-    QLineEdit* m_weight;
-    CTransparentStatic* m_unit;
 };

@@ -24,9 +24,7 @@ CPropPgProfile5::CPropPgProfile5(CFoodDBDoc& doc, IMessageBox& messages, QWidget
 
 CTransparentStatic* CPropPgProfile5::Value(int id, int x, int y, int width)
 {
-    CTransparentStatic* v = Label(QString(), x, y, width);
-    v->setProperty("id", id);
-    return v;
+    return Label(QString(), x, y, width, id);
 }
 
 void CPropPgProfile5::OnSetActive()

@@ -10,7 +10,6 @@
 #include "diary/CFoodDBDoc.h"
 #include "diary/ui/CMealsPatternDlg.h"
 #include "platform/IMessageBox.h"
-#include "platform/LocalDateTime.h"
 #include "profile/DateRules.h"
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
@@ -30,8 +29,7 @@ CViewProfile::CViewProfile(AppServices& services, QWidget* parent) : CFormView(s
     m_name->setMaxLength(ProfileRecord::kMaxNameLength);
     Form::Caption(this, tr("Height:"), 4, 28 + Form::kCaptionBesideField, 44);
     m_height = Form::Field(this, 1006, 50, 28, 50);
-    m_heightUnit = Form::Caption(this, QString(), 102, 28 + Form::kCaptionBesideField, 22);
-    m_heightUnit->setProperty("id", 1107);
+    m_heightUnit = Form::Caption(this, QString(), 102, 28 + Form::kCaptionBesideField, 22, 1107);
     Form::Caption(this, tr("Age:"), 130, 28 + Form::kCaptionBesideField, 30);
     m_age = Form::Field(this, 1022, 162, 28, 32);
     Form::Caption(this, QStringLiteral("years"), 198, 28 + Form::kCaptionBesideField, 38);
@@ -39,35 +37,26 @@ CViewProfile::CViewProfile(AppServices& services, QWidget* parent) : CFormView(s
     m_female = Form::Radio(this, 1046, tr("Female"), 124, 52, 80);
     Form::Exclusive(this, {m_male, m_female});
 
-    auto* heading = new CTransparentStatic(tr("Diet plan"), this);
-    heading->setProperty("id", 1146);
-    heading->SetFont(13, 700);
-    heading->setGeometry(4, 84, 56, 18);
+    Form::Caption(this, tr("Diet plan"), 4, 84, 56, 1146)->SetFont(13, 700);
 
     Form::Caption(this, tr("Start:"), 4, 108 + Form::kCaptionBesideField, 36);
-    m_startDate = new CDateEdit(this);
-    m_startDate->setCalendarPopup(true);
-    m_startDate->setLocale(QLocale::c());
+    m_startDate = Form::DateField(this, 0, 40, 108, 88);
     m_startDate->setFont(ProgramFont(11));
-    m_startDate->setGeometry(40, 108, 88, 22);
     m_startWeight = Form::Field(this, 1007, 132, 108, 56);
-    m_weightUnits[0] = Form::Caption(this, QString(), 192, 108 + Form::kCaptionBesideField, 30);
-    m_weightUnits[0]->setProperty("id", 1104);
+    m_weightUnits[0] = Form::Caption(this, QString(), 192, 108 + Form::kCaptionBesideField, 30, 1104);
     m_startNeed = Form::LockedField(this, 1009, 132, 130, 56);
     Form::Caption(this, QStringLiteral("kcal"), 192, 130 + Form::kCaptionBesideField, 30);
 
     Form::Caption(this, tr("Target:"), 4, 156 + Form::kCaptionBesideField, 36);
     m_endDate = Form::LockedField(this, 1014, 40, 156, 88);
     m_targetWeight = Form::Field(this, 1008, 132, 156, 56);
-    m_weightUnits[1] = Form::Caption(this, QString(), 192, 156 + Form::kCaptionBesideField, 30);
-    m_weightUnits[1]->setProperty("id", 1105);
+    m_weightUnits[1] = Form::Caption(this, QString(), 192, 156 + Form::kCaptionBesideField, 30, 1105);
     m_targetNeed = Form::LockedField(this, 1023, 132, 178, 56);
     Form::Caption(this, QStringLiteral("kcal"), 192, 178 + Form::kCaptionBesideField, 30);
 
     Form::Caption(this, tr("Weekly weight loss:"), 4, 204 + Form::kCaptionBesideField, 126);
     m_weeklyLoss = Form::Field(this, 1015, 132, 204, 56);
-    m_weightUnits[2] = Form::Caption(this, QString(), 192, 204 + Form::kCaptionBesideField, 30);
-    m_weightUnits[2]->setProperty("id", 1106);
+    m_weightUnits[2] = Form::Caption(this, QString(), 192, 204 + Form::kCaptionBesideField, 30, 1106);
     m_weekEnergy = Form::LockedField(this, 1016, 132, 226, 56);
     Form::Caption(this, QStringLiteral("kcal"), 192, 226 + Form::kCaptionBesideField, 30);
 }
@@ -107,9 +96,8 @@ void CViewProfile::Show()
     DialogData::Show(m_startWeight, FormatGeneral(table.StartWeightForDisplay()));
     DialogData::Show(m_targetWeight, FormatGeneral(table.TargetWeightForDisplay()));
     DialogData::Show(m_weeklyLoss, FormatGeneral(table.WeeklyLossForDisplay()));
-    m_startDate->setDisplayFormat(dayMonth ? QStringLiteral("dd-MM-yyyy") : QStringLiteral("MM-dd-yyyy"));
-    const LocalDateTime start = p.startDate.ToLocal();
-    m_startDate->setDate(QDate(start.year, start.month, start.day));
+    m_startDate->SetDayFirst(dayMonth);
+    m_startDate->SetDay(p.startDate);
     const bool male = p.gender == 1;
     DialogData::Show(m_startNeed,
                      FormatGeneral(HarrisBenedict(p.height, p.startWeight, p.age, male) * ActivityFactor()));
@@ -149,8 +137,7 @@ bool CViewProfile::Apply()
     table.SetTargetWeightFromDisplay(target);
     p.gender = m_male->isChecked() ? 1 : 0;
     table.SetWeeklyLossFromDisplay(weekly);
-    const QDate d = m_startDate->date();
-    p.startDate = FileTime::FromDate(d.year(), d.month(), d.day());
+    p.startDate = m_startDate->Day();
     doc.SaveProfile();
     doc.UpdateAllViews();
     return true;

@@ -4,7 +4,7 @@
 
 class CColorEdit;
 class CTransparentStatic;
-class QDateEdit;
+class CDateEdit;
 class QDialog;
 class QLineEdit;
 class QRadioButton;
@@ -25,7 +25,7 @@ public:
     bool OnCommand(int id) override;
 
     QLineEdit* Edit(int id) const;
-    QDateEdit* StartDatePicker() const { return m_startDate; }
+    CDateEdit* StartDatePicker() const { return m_startDate; }
     QRadioButton* Male() const { return m_male; }
     // Reads and checks every field, then stores them in the profile and writes it.
     bool Apply();
@@ -43,7 +43,7 @@ private:
     QLineEdit* m_age;
     QRadioButton* m_male;
     QRadioButton* m_female;
-    QDateEdit* m_startDate;
+    CDateEdit* m_startDate;
     QLineEdit* m_startWeight;
     QLineEdit* m_targetWeight;
     QLineEdit* m_weeklyLoss;
