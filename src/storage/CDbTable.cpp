@@ -55,11 +55,20 @@ RecordOid CDbTable::Next()
 
 RecordOid CDbTable::FindId(quint32 id)
 {
-    // The search starts from the first record; when nothing is found the cursor ends there.
-    const RecordOid found = m_store.FindFirstEqual(m_handle, PropVal::UI4(kIdProp, id));
+    return FirstWith(PropVal::UI4(kIdProp, id));
+}
+
+RecordOid CDbTable::FirstWith(const PropVal& value)
+{
+    const RecordOid found = m_store.FindFirstEqual(m_handle, value);
     if (!found)
         m_store.GoToIndex(m_handle, 0, false);
     return found;
+}
+
+RecordOid CDbTable::NextWith(const PropVal& value)
+{
+    return m_store.FindNextEqual(m_handle, value);
 }
 
 void CDbTable::DeleteCurrent()

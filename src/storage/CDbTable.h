@@ -39,6 +39,10 @@ public:
     RecordOid First();
     RecordOid Next();
     RecordOid FindId(quint32 id);
+    // The first record in the table's order that holds the value; when none does, the cursor ends
+    // on the first record. Then the next one after the cursor that holds it.
+    RecordOid FirstWith(const PropVal& value);
+    RecordOid NextWith(const PropVal& value);
     void DeleteCurrent();
     quint32 Count();
     bool DropDatabase();

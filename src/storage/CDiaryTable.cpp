@@ -187,10 +187,8 @@ bool CDiaryTable::SeekDay(FileTime date, quint32 profileId)
 {
     if (m_store.IsEmpty(m_handle))
         return false;
-    m_store.GoToIndex(m_handle, 0, false);
     const PropVal key = PropVal::Time(kDateProp, date);
-    for (RecordOid oid = m_store.FindFirstEqual(m_handle, key); oid;
-         oid = m_store.FindNextEqual(m_handle, key)) {
+    for (RecordOid oid = FirstWith(key); oid; oid = NextWith(key)) {
         if (Load() && m_rec.profileId == profileId)
             return true;
     }

@@ -47,11 +47,10 @@ RecordOid CMealTable::FirstOfDay(quint32 dayId)
 {
     if (m_store.IsEmpty(m_handle))
         return 0;
-    m_store.GoToIndex(m_handle, 0, false);
-    return m_store.FindFirstEqual(m_handle, PropVal::UI4(kDayProp, dayId));
+    return FirstWith(PropVal::UI4(kDayProp, dayId));
 }
 
 RecordOid CMealTable::NextOfDay(quint32 dayId)
 {
-    return m_store.FindNextEqual(m_handle, PropVal::UI4(kDayProp, dayId));
+    return NextWith(PropVal::UI4(kDayProp, dayId));
 }

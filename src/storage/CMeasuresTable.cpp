@@ -37,13 +37,12 @@ void CMeasuresTable::FromProps(const RecordReader& r)
 
 RecordOid CMeasuresTable::FirstOfFood(quint32 foodId)
 {
-    m_store.GoToIndex(m_handle, 0, false);
-    return m_store.FindFirstEqual(m_handle, PropVal::UI4(kFoodProp, foodId));
+    return FirstWith(PropVal::UI4(kFoodProp, foodId));
 }
 
 RecordOid CMeasuresTable::NextOfFood(quint32 foodId)
 {
-    return m_store.FindNextEqual(m_handle, PropVal::UI4(kFoodProp, foodId));
+    return NextWith(PropVal::UI4(kFoodProp, foodId));
 }
 
 bool CMeasuresTable::ReadServing(quint32 servingId, std::vector<PropVal>* props)

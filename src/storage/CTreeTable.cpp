@@ -48,20 +48,18 @@ void CTreeTable::FromProps(const RecordReader& r)
 RecordOid CTreeTable::FindNode(quint32 id)
 {
     Reopen(kNodeProp);
-    m_store.GoToIndex(m_handle, 0, false);
-    return m_store.FindFirstEqual(m_handle, PropVal::UI4(kNodeProp, id));
+    return FirstWith(PropVal::UI4(kNodeProp, id));
 }
 
 RecordOid CTreeTable::FirstChild(quint32 parentId)
 {
     Reopen(kParentProp);
-    m_store.GoToIndex(m_handle, 0, false);
-    return m_store.FindFirstEqual(m_handle, PropVal::UI4(kParentProp, parentId));
+    return FirstWith(PropVal::UI4(kParentProp, parentId));
 }
 
 RecordOid CTreeTable::NextChild(quint32 parentId)
 {
-    return m_store.FindNextEqual(m_handle, PropVal::UI4(kParentProp, parentId));
+    return NextWith(PropVal::UI4(kParentProp, parentId));
 }
 
 bool CTreeTable::HasRootRecord()
