@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-// Value types of record properties. The numbers are the type tags used in backup files.
+// Value types of record properties. The numbers are the type tags of the stored records and of
+// the sort orders kept with each database; backup files have tags of their own.
 enum class PropType : quint8
 {
     I2 = 0,

@@ -119,7 +119,8 @@ TEST_P(CompanionFiguresTest, ReachTheOpenDiaryWhenItUsesThem)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UseOrNot, CompanionFiguresTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(UseOrNot, CompanionFiguresTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "used" : "unused"); });
 
 TEST_F(CompanionTest, ACompanionThatNeverAnswersDelaysAtMostTheTimeLimit)
 {

@@ -91,7 +91,8 @@ TEST_P(FirstStartTest, AsksForSettingsThenShowsTheDiary)
     EXPECT_EQ(IsMetric(), finish);
 }
 
-INSTANTIATE_TEST_SUITE_P(FinishOrCancel, FirstStartTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FinishOrCancel, FirstStartTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "finish" : "cancel"); });
 
 TEST_F(GuiTest, ProfilesButNoneOpenShowTheStartView)
 {

@@ -25,7 +25,7 @@
 
 namespace {
 
-// A field of the form, laid out in dialog units.
+// A field of the form, placed in dialog units.
 CColorEdit* DluField(QWidget* form, int id, int x, int y, int width, int height)
 {
     return Form::Field(form, id, Form::DluX(x), Form::DluY(y), Form::DluX(width), Form::DluY(height));
