@@ -159,4 +159,18 @@ QButtonGroup* Exclusive(QWidget* parent, std::initializer_list<QRadioButton*> bu
     return group;
 }
 
+std::pair<QRadioButton*, QRadioButton*> RadioPair(QWidget* parent, const RadioPlace& first,
+                                                  const RadioPlace& second)
+{
+    const std::pair pair{Radio(parent, first.id, first.text, first.x, first.y, first.width),
+                         Radio(parent, second.id, second.text, second.x, second.y, second.width)};
+    Exclusive(parent, {pair.first, pair.second});
+    return pair;
+}
+
+void Choose(const std::pair<QRadioButton*, QRadioButton*>& pair, bool first)
+{
+    (first ? pair.first : pair.second)->setChecked(true);
+}
+
 } // namespace Form

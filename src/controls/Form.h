@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class CColorEdit;
 class CDateEdit;
@@ -70,5 +71,18 @@ QRadioButton* Radio(QWidget* parent, int id, const QString& text, int x, int y, 
 // Radio buttons of which one at a time is chosen, whatever else their parent holds; the group
 // belongs to the parent.
 QButtonGroup* Exclusive(QWidget* parent, std::initializer_list<QRadioButton*> buttons);
+struct RadioPlace
+{
+    int id;
+    QString text;
+    int x;
+    int y;
+    int width;
+};
+// Two radio buttons that exclude each other, neither chosen yet.
+std::pair<QRadioButton*, QRadioButton*> RadioPair(QWidget* parent, const RadioPlace& first,
+                                                  const RadioPlace& second);
+// Chooses the first of a pair when asked to, else the second.
+void Choose(const std::pair<QRadioButton*, QRadioButton*>& pair, bool first);
 
 } // namespace Form

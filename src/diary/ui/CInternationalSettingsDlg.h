@@ -19,7 +19,5 @@ public:
 private:
     quint32* m_flags;
     QRadioButton* m_dayMonth;
-    QRadioButton* m_monthDay;
     QRadioButton* m_metric;
-    QRadioButton* m_us;
 };

@@ -122,18 +122,16 @@ QWidget* COptionPropertySheet::GeneralPage()
     auto* page = new QWidget;
     page->setProperty("id", 209);
     Form::Caption(page, tr("Measures:"), 6, 6, 220);
-    m_metric = Form::Radio(page, 1100, tr("Metrics"), 16, 26, 200);
-    QRadioButton* us = Form::Radio(page, 1101, tr("US"), 16, 46, 200);
+    const auto measures =
+        Form::RadioPair(page, {1100, tr("Metrics"), 16, 26, 200}, {1101, tr("US"), 16, 46, 200});
     Form::Caption(page, tr("Date format:"), 6, 74, 220);
-    m_dayMonth = Form::Radio(page, 1129, QStringLiteral("dd-mm-yyyy"), 16, 94, 200);
-    QRadioButton* monthDay = Form::Radio(page, 1130, QStringLiteral("mm-dd-yyyy"), 16, 114, 200);
-    Form::Exclusive(page, {m_metric, us});
-    Form::Exclusive(page, {m_dayMonth, monthDay});
+    const auto dates = Form::RadioPair(page, {1129, QStringLiteral("dd-mm-yyyy"), 16, 94, 200},
+                                       {1130, QStringLiteral("mm-dd-yyyy"), 16, 114, 200});
+    m_metric = measures.first;
+    m_dayMonth = dates.first;
     m_showMealProperties = Form::Check(page, 1057, tr("Show meals property on create"), 6, 146, 220);
-    m_metric->setChecked(m_profile.Has(CProfileTable::kMetric));
-    us->setChecked(!m_profile.Has(CProfileTable::kMetric));
-    m_dayMonth->setChecked(m_profile.Has(CProfileTable::kDayMonthYear));
-    monthDay->setChecked(!m_profile.Has(CProfileTable::kDayMonthYear));
+    Form::Choose(measures, m_profile.Has(CProfileTable::kMetric));
+    Form::Choose(dates, m_profile.Has(CProfileTable::kDayMonthYear));
     m_showMealProperties->setChecked(m_profile.Has(CProfileTable::kShowMealProperties));
     return page;
 }
@@ -143,9 +141,9 @@ QWidget* COptionPropertySheet::AdvancedPage()
     auto* page = new QWidget;
     page->setProperty("id", 278);
     Form::Caption(page, tr("Filter and warning modes:"), 6, 4, 220);
-    m_planning = Form::Radio(page, 1045, tr("Planning mode"), 16, 22, 200);
-    QRadioButton* realTime = Form::Radio(page, 1046, tr("Real time mode"), 16, 40, 200);
-    Form::Exclusive(page, {m_planning, realTime});
+    const auto modes = Form::RadioPair(page, {1045, tr("Planning mode"), 16, 22, 200},
+                                       {1046, tr("Real time mode"), 16, 40, 200});
+    m_planning = modes.first;
     Form::Caption(page, tr("Method calculating required calories:"), 6, 66, 220);
     m_harrisBenedict = Form::Radio(page, 1182, tr("Harris-Benedict formula"), 16, 84, 200);
     m_actualIntake = Form::Radio(page, 1183, tr("Based on actual food intake"), 16, 102, 200);
@@ -167,8 +165,7 @@ QWidget* COptionPropertySheet::AdvancedPage()
         m_calories->setText(QStringLiteral("0"));
         (p.Has(CProfileTable::kCaloriesFromIntake) ? m_actualIntake : m_harrisBenedict)->setChecked(true);
     }
-    m_planning->setChecked(p.Has(CProfileTable::kPlanning));
-    realTime->setChecked(!p.Has(CProfileTable::kPlanning));
+    Form::Choose(modes, p.Has(CProfileTable::kPlanning));
     m_companion->setChecked(p.Has(CProfileTable::kCompanionExercises));
     for (QRadioButton* r : {m_harrisBenedict, m_actualIntake})
         connect(r, &QRadioButton::clicked, this, [this] {

@@ -21,9 +21,7 @@ CPropPgProfile1::CPropPgProfile1(CFoodDBDoc& doc, IMessageBox& messages, QWidget
     m_heightUnit = Label(QString(), 124, 100, 30, 1107);
     Label(tr("Age:"), 6, 128, 50);
     m_age = Form::Edit(this, 1022, 60, 128, 40);
-    m_male = Form::Radio(this, 1045, tr("Male"), 60, 158, 70);
-    m_female = Form::Radio(this, 1046, tr("Female"), 136, 158, 80);
-    Form::Exclusive(this, {m_male, m_female});
+    m_sex = Form::RadioPair(this, {1045, tr("Male"), 60, 158, 70}, {1046, tr("Female"), 136, 158, 80});
     Text(1199, tr("When finished tap Next to proceed. "), 200, 34);
     AddPageButtons(kNext);
 }
@@ -34,7 +32,7 @@ void CPropPgProfile1::OnSetActive()
     DialogData::Show(m_name, p.name);
     DialogData::Show(m_age, QString::number(p.age));
     DialogData::Show(m_height, FormatGeneral(m_doc.Profiles().HeightForDisplay()));
-    (p.gender == 1 ? m_male : m_female)->setChecked(true);
+    Form::Choose(m_sex, p.gender == 1);
     m_heightUnit->setText(p.Has(CProfileTable::kMetric) ? QStringLiteral("cm") : QStringLiteral("in"));
 }
 
@@ -49,6 +47,6 @@ bool CPropPgProfile1::OnKillActive()
     p.name = m_name->text();
     p.age = static_cast<qint16>(age);
     m_doc.Profiles().SetHeightFromDisplay(height);
-    p.gender = m_male->isChecked() ? 1 : 0;
+    p.gender = m_sex.first->isChecked() ? 1 : 0;
     return true;
 }

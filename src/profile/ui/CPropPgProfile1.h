@@ -2,6 +2,8 @@
 
 #include "profile/ui/CProfilePage.h"
 
+#include <utility>
+
 class QLineEdit;
 class QRadioButton;
 
@@ -21,6 +23,5 @@ private:
     QLineEdit* m_height;
     CTransparentStatic* m_heightUnit;
     QLineEdit* m_age;
-    QRadioButton* m_male;
-    QRadioButton* m_female;
+    std::pair<QRadioButton*, QRadioButton*> m_sex; // male, female
 };

@@ -33,9 +33,7 @@ CViewProfile::CViewProfile(AppServices& services, QWidget* parent) : CFormView(s
     Form::Caption(this, tr("Age:"), 130, 28 + Form::kCaptionBesideField, 30);
     m_age = Form::Field(this, 1022, 162, 28, 32);
     Form::Caption(this, QStringLiteral("years"), 198, 28 + Form::kCaptionBesideField, 38);
-    m_male = Form::Radio(this, 1045, tr("Male"), 50, 52, 70);
-    m_female = Form::Radio(this, 1046, tr("Female"), 124, 52, 80);
-    Form::Exclusive(this, {m_male, m_female});
+    m_sex = Form::RadioPair(this, {1045, tr("Male"), 50, 52, 70}, {1046, tr("Female"), 124, 52, 80});
 
     Form::Caption(this, tr("Diet plan"), 4, 84, 56, 1146)->SetFont(13, 700);
 
@@ -90,8 +88,7 @@ void CViewProfile::Show()
     const bool dayMonth = p.Has(CProfileTable::kDayMonthYear);
     DialogData::Show(m_name, p.name);
     DialogData::Show(m_age, QString::number(p.age));
-    m_male->setChecked(p.gender == 1);
-    m_female->setChecked(p.gender != 1);
+    Form::Choose(m_sex, p.gender == 1);
     DialogData::Show(m_height, FormatGeneral(table.HeightForDisplay()));
     DialogData::Show(m_startWeight, FormatGeneral(table.StartWeightForDisplay()));
     DialogData::Show(m_targetWeight, FormatGeneral(table.TargetWeightForDisplay()));
@@ -135,7 +132,7 @@ bool CViewProfile::Apply()
     p.name = m_name->text();
     table.SetStartWeightFromDisplay(start);
     table.SetTargetWeightFromDisplay(target);
-    p.gender = m_male->isChecked() ? 1 : 0;
+    p.gender = m_sex.first->isChecked() ? 1 : 0;
     table.SetWeeklyLossFromDisplay(weekly);
     p.startDate = m_startDate->Day();
     doc.SaveProfile();
@@ -183,14 +180,13 @@ void CViewProfile::RunKeepingTyped(QDialog& dialog)
     for (CColorEdit* e : findChildren<CColorEdit*>(QString(), Qt::FindDirectChildrenOnly))
         if (!e->IsLocked())
             typed.emplace_back(e, e->text());
-    const bool male = m_male->isChecked();
+    const bool male = m_sex.first->isChecked();
     const QDate start = m_startDate->date();
     m_services.doc.SaveProfile();
     m_services.doc.UpdateAllViews();
     for (const auto& [field, text] : typed)
         DialogData::Show(field, text);
-    m_male->setChecked(male);
-    m_female->setChecked(!male);
+    Form::Choose(m_sex, male);
     m_startDate->setDate(start);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/ui/CFormView.h"
 
+#include <utility>
+
 class CColorEdit;
 class CTransparentStatic;
 class CDateEdit;
@@ -26,7 +28,7 @@ public:
 
     QLineEdit* Edit(int id) const;
     CDateEdit* StartDatePicker() const { return m_startDate; }
-    QRadioButton* Male() const { return m_male; }
+    QRadioButton* Male() const { return m_sex.first; }
     // Reads and checks every field, then stores them in the profile and writes it.
     bool Apply();
 
@@ -41,8 +43,7 @@ private:
     QLineEdit* m_name;
     QLineEdit* m_height;
     QLineEdit* m_age;
-    QRadioButton* m_male;
-    QRadioButton* m_female;
+    std::pair<QRadioButton*, QRadioButton*> m_sex; // male, female
     CDateEdit* m_startDate;
     QLineEdit* m_startWeight;
     QLineEdit* m_targetWeight;
