@@ -79,10 +79,7 @@ bool CFoodDBDoc::OpenProfile(quint32 id)
     ClearOpenMarks();
     if (!m_profiles.FindId(id) || !m_profiles.Load())
         return false;
-    Profile().Set(CProfileTable::kOpen, true);
-    m_profiles.Save();
-    ProfileOpened();
-    UpdateAllViews();
+    MarkOpenAndShow();
     return true;
 }
 
@@ -92,11 +89,16 @@ quint32 CFoodDBDoc::NewProfile()
     const quint32 id = m_profiles.NewRecord();
     if (id == 0)
         return 0;
+    MarkOpenAndShow();
+    return id;
+}
+
+void CFoodDBDoc::MarkOpenAndShow()
+{
     Profile().Set(CProfileTable::kOpen, true);
     m_profiles.Save();
     ProfileOpened();
     UpdateAllViews();
-    return id;
 }
 
 void CFoodDBDoc::ClearOpenMarks()

@@ -136,6 +136,8 @@ public:
 
 private:
     void ProfileOpened();
+    // The profile in the buffer becomes the open one, marked so in the store, and the views show it.
+    void MarkOpenAndShow();
     // Writes a new entry of the displayed day with these fields.
     quint32 AddEntry(const EntryRecord& fields);
     FileTime WithTimeOfDay(FileTime date, int hour, int minute) const;

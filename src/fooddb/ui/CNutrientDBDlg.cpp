@@ -116,26 +116,33 @@ CNutrientDBDlg::~CNutrientDBDlg() = default;
 void CNutrientDBDlg::CreateCommandBar()
 {
     m_commands = new CFoodCommandBar(this, kBarTop);
-    const auto add = [this](int id, const QString& text) {
+    const auto add = [this](int id, const QString& text, void (CNutrientDBDlg::*handler)()) {
         QAction* a = m_commands->Add(id, text);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        connect(a, &QAction::triggered, this, [this, handler] {
+            (this->*handler)();
+            // A command may change foods: the type-ahead reads them anew.
+            m_finder.reset();
+            if (m_find->isVisible())
+                ShowMatches();
+        });
         return a;
     };
     if (m_run.componentMode) {
-        add(CommandId::kNewFood, tr("New food"));
-        QAction* filter = add(CommandId::kWhatCanIEat, tr("What can I eat today?"));
+        add(CommandId::kNewFood, tr("New food"), &CNutrientDBDlg::NewFood);
+        QAction* filter =
+            add(CommandId::kWhatCanIEat, tr("What can I eat today?"), &CNutrientDBDlg::ToggleFilter);
         filter->setCheckable(true);
         filter->setChecked(m_filter);
         return;
     }
-    add(CommandId::kNew, tr("New Food"));
-    add(CommandId::kNewFolder, tr("New Folder"));
-    add(CommandId::kDelete, tr("Delete food/folder"));
-    add(CommandId::kProperties, tr("Food/folder properties"));
+    add(CommandId::kNew, tr("New Food"), &CNutrientDBDlg::NewFood);
+    add(CommandId::kNewFolder, tr("New Folder"), &CNutrientDBDlg::NewFolder);
+    add(CommandId::kDelete, tr("Delete food/folder"), &CNutrientDBDlg::Delete);
+    add(CommandId::kProperties, tr("Food/folder properties"), &CNutrientDBDlg::Properties);
     m_commands->addSeparator();
-    add(CommandId::kCut, tr("Cut"));
-    add(CommandId::kCopy, tr("Copy"));
-    add(CommandId::kPaste, tr("Paste"));
+    add(CommandId::kCut, tr("Cut"), &CNutrientDBDlg::Cut);
+    add(CommandId::kCopy, tr("Copy"), &CNutrientDBDlg::Copy);
+    add(CommandId::kPaste, tr("Paste"), &CNutrientDBDlg::Paste);
 }
 
 void CNutrientDBDlg::PlaceSearchButtons(bool searching)
@@ -144,54 +151,25 @@ void CNutrientDBDlg::PlaceSearchButtons(bool searching)
     m_searchButton->setGeometry(searching ? kWidth - 100 : kWidth - 56, 1, 52, 21);
 }
 
-void CNutrientDBDlg::OnCommand(int id)
+void CNutrientDBDlg::ToggleFilter()
 {
-    // A command may change foods: the type-ahead reads them anew.
-    struct AfterCommand
-    {
-        CNutrientDBDlg* dialog;
-        ~AfterCommand()
-        {
-            dialog->m_finder.reset();
-            if (dialog->m_find->isVisible())
-                dialog->ShowMatches();
-        }
-    } after{this};
-    switch (id) {
-    case CommandId::kWhatCanIEat:
-        m_filter = !m_filter;
-        m_commands->Command(CommandId::kWhatCanIEat)->setChecked(m_filter);
-        FillFoodList();
-        break;
-    case CommandId::kNew:
-    case CommandId::kNewFood:
-        FoodProperties(std::nullopt);
-        break;
-    case CommandId::kNewFolder:
-        NewFolder();
-        break;
-    case CommandId::kDelete:
-        Delete();
-        break;
-    case CommandId::kProperties:
-        if (m_pane == FoodEditor::Pane::Tree) {
-            if (!m_tree->selectedItems().isEmpty())
-                m_tree->StartLabelEdit(m_tree->selectedItems().first());
-        } else if (const std::vector<quint32> foods = SelectedFoods(); !foods.empty()) {
-            FoodProperties(foods.front());
-        }
-        break;
-    case CommandId::kCut:
-        Cut();
-        break;
-    case CommandId::kCopy:
-        Copy();
-        break;
-    case CommandId::kPaste:
-        Paste();
-        break;
-    default:
-        break;
+    m_filter = !m_filter;
+    m_commands->Command(CommandId::kWhatCanIEat)->setChecked(m_filter);
+    FillFoodList();
+}
+
+void CNutrientDBDlg::NewFood()
+{
+    FoodProperties(std::nullopt);
+}
+
+void CNutrientDBDlg::Properties()
+{
+    if (m_pane == FoodEditor::Pane::Tree) {
+        if (!m_tree->selectedItems().isEmpty())
+            m_tree->StartLabelEdit(m_tree->selectedItems().first());
+    } else if (const std::vector<quint32> foods = SelectedFoods(); !foods.empty()) {
+        FoodProperties(foods.front());
     }
 }
 

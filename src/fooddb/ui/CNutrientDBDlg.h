@@ -75,7 +75,6 @@ protected:
 
 private:
     void CreateCommandBar();
-    void OnCommand(int id);
     std::vector<FoodListRow> RowsOf(quint32 folderId);
     void ShowRows(const std::vector<FoodListRow>& rows);
     void OpenFind(const QString& typed);
@@ -83,6 +82,11 @@ private:
     void CloseFind();
     std::vector<quint32> SelectedFoods() const;
     void PlaceSearchButtons(bool searching);
+    // The commands of the command bar.
+    void ToggleFilter();
+    void NewFood();
+    // Renames the selected folder in the tree, or shows the selected food's properties.
+    void Properties();
     // The food's properties, or a new food's in the selected folder.
     void FoodProperties(std::optional<quint32> foodId);
     void NewFolder();

@@ -26,16 +26,27 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
     m_list->setColumnWidth(0, 6 * w / 8);
     m_list->setColumnWidth(1, 2 * w / 8 - 6);
     m_list->headerItem()->setTextAlignment(1, Qt::AlignRight);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnCommand(CommandId::kProperties); });
+    // Each command shows the list anew when it has changed something.
+    const auto run = [this](bool (CServingSizesDlg::*command)()) {
+        if ((this->*command)())
+            Fill();
+    };
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [run] { run(&CServingSizesDlg::Properties); });
 
     m_commands = new CFoodCommandBar(this, 146);
-    const std::pair<int, QString> commands[] = {
-        {CommandId::kNew, tr("New")},
-        {CommandId::kDelete, tr("Delete")},
-        {CommandId::kProperties, tr("Properties")},
-        {CommandId::kSetDefaultServing, tr("Set default serving size")}};
-    for (const auto& [id, text] : commands)
-        connect(m_commands->Add(id, text), &QAction::triggered, this, [this, id = id] { OnCommand(id); });
+    const struct
+    {
+        int id;
+        QString text;
+        bool (CServingSizesDlg::*command)();
+    } commands[] = {
+        {CommandId::kNew, tr("New"), &CServingSizesDlg::New},
+        {CommandId::kDelete, tr("Delete"), &CServingSizesDlg::Delete},
+        {CommandId::kProperties, tr("Properties"), &CServingSizesDlg::Properties},
+        {CommandId::kSetDefaultServing, tr("Set default serving size"), &CServingSizesDlg::SetDefault}};
+    for (const auto& c : commands)
+        connect(m_commands->Add(c.id, c.text), &QAction::triggered, this,
+                [run, command = c.command] { run(command); });
     AddButtons();
     Fill();
 }
@@ -66,54 +77,57 @@ quint32 CServingSizesDlg::Selected() const
     return 0;
 }
 
-void CServingSizesDlg::OnCommand(int id)
+bool CServingSizesDlg::New()
+{
+    CServingSizePropertiesDlg dialog(QString(), 0, m_messages, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const quint32 added = m_sizes->NewRecord(m_foodId);
+    if (added == 0)
+        return false;
+    m_sizes->Buffer().description = dialog.Description();
+    m_sizes->Buffer().weight = dialog.Weight();
+    m_sizes->Save();
+    m_default = added;
+    return true;
+}
+
+bool CServingSizesDlg::Delete()
 {
     const quint32 selected = Selected();
-    switch (id) {
-    case CommandId::kNew: {
-        CServingSizePropertiesDlg dialog(QString(), 0, m_messages, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        const quint32 added = m_sizes->NewRecord(m_foodId);
-        if (added == 0)
-            return;
-        m_sizes->Buffer().description = dialog.Description();
-        m_sizes->Buffer().weight = dialog.Weight();
-        m_sizes->Save();
-        m_default = added;
-        break;
-    }
-    case CommandId::kDelete:
-        if (selected == 0 || !m_sizes->FindId(selected) || !m_sizes->Load())
-            return;
-        if (!m_messages.AskBeforeDeleting(tr("Are you sure you want to delete serving size: '") +
-                                              m_sizes->Buffer().description + QStringLiteral("' ?"),
-                                          IMessageBox::Icon::None))
-            return;
-        m_sizes->DeleteCurrent();
-        break;
-    case CommandId::kProperties: {
-        if (selected == 0 || !m_sizes->FindId(selected) || !m_sizes->Load())
-            return;
-        CServingSizePropertiesDlg dialog(m_sizes->Buffer().description, m_sizes->Buffer().weight, m_messages,
-                                         this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        // Found again: the dialog's run may have seen other writes.
-        if (!m_sizes->FindId(selected) || !m_sizes->Load())
-            return;
-        m_sizes->Buffer().description = dialog.Description();
-        m_sizes->Buffer().weight = dialog.Weight();
-        m_sizes->Save();
-        break;
-    }
-    case CommandId::kSetDefaultServing:
-        if (selected == 0)
-            return;
-        m_default = selected;
-        break;
-    default:
-        return;
-    }
-    Fill();
+    if (selected == 0 || !m_sizes->FindId(selected) || !m_sizes->Load())
+        return false;
+    if (!m_messages.AskBeforeDeleting(tr("Are you sure you want to delete serving size: '") +
+                                          m_sizes->Buffer().description + QStringLiteral("' ?"),
+                                      IMessageBox::Icon::None))
+        return false;
+    m_sizes->DeleteCurrent();
+    return true;
+}
+
+bool CServingSizesDlg::Properties()
+{
+    const quint32 selected = Selected();
+    if (selected == 0 || !m_sizes->FindId(selected) || !m_sizes->Load())
+        return false;
+    CServingSizePropertiesDlg dialog(m_sizes->Buffer().description, m_sizes->Buffer().weight, m_messages,
+                                     this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // Found again: the dialog's run may have seen other writes.
+    if (!m_sizes->FindId(selected) || !m_sizes->Load())
+        return false;
+    m_sizes->Buffer().description = dialog.Description();
+    m_sizes->Buffer().weight = dialog.Weight();
+    m_sizes->Save();
+    return true;
+}
+
+bool CServingSizesDlg::SetDefault()
+{
+    const quint32 selected = Selected();
+    if (selected == 0)
+        return false;
+    m_default = selected;
+    return true;
 }

@@ -28,7 +28,11 @@ public:
 
 private:
     void Fill();
-    void OnCommand(int id);
+    // The commands; true when they changed a serving size or the default.
+    bool New();
+    bool Delete();
+    bool Properties();
+    bool SetDefault();
     // The first selected row's serving size id; 0 for none.
     quint32 Selected() const;
 
