@@ -247,16 +247,4 @@ bool ReplaceFrom(CDbTable& table, const QString& path, QString* error)
     return batch.Commit();
 }
 
-bool Replace(CDbTable& table, const std::vector<Record>& records)
-{
-    RecordStore& store = table.Store();
-    RecordStore::Batch batch(store);
-    bool ok = store.DeleteAllRecords(table.Handle());
-    for (size_t i = 0; i < records.size() && ok; ++i)
-        ok = store.WriteProps(table.Handle(), RecordStore::WriteTarget::New, records[i]) != 0;
-    if (!ok)
-        batch.Abandon();
-    return batch.Commit();
-}
-
 } // namespace BackupFile

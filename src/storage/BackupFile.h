@@ -27,8 +27,6 @@ bool ReadEach(const QString& path, const std::function<bool(Record&)>& visit, QS
 bool Read(const QString& path, std::vector<Record>* records, QString* error);
 // Checks a whole file; *records counts them.
 bool Check(const QString& path, qint64* records, QString* error);
-// Replaces the table's records by these, in one transaction.
-bool Replace(CDbTable& table, const std::vector<Record>& records);
 // Replaces the table's records by the file's, read as they are written, in one transaction:
 // a file that fails its checks on the way leaves the table as it was.
 bool ReplaceFrom(CDbTable& table, const QString& path, QString* error);
