@@ -3,6 +3,7 @@
 #include "analysis/CChartSeries.h"
 #include "platform/FileTime.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -17,6 +18,8 @@ struct ProfileRecord;
 // period, each against its own axis with a dashed line at its goal.
 class GraphBuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(GraphBuilder)
+
 public:
     // One entry of the quantity lists; index 0 is "<None>".
     struct Quantity

@@ -9,7 +9,6 @@
 #include "storage/CMealTable.h"
 #include "storage/CSubFoodTable.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <unordered_map>
 
@@ -87,14 +86,12 @@ const std::vector<Nutrient>& NutrientSources::ReportNutrients()
 
 QString NutrientSources::ReportName(Nutrient n)
 {
-    return QCoreApplication::translate("NutrientSources", "Sources of ") + Name(n);
+    return tr("Sources of ") + Name(n);
 }
 
 QStringList NutrientSources::Columns(Nutrient n)
 {
-    return {QCoreApplication::translate("NutrientSources", "Food"), Unit(n),
-            QCoreApplication::translate("NutrientSources", "Share%"),
-            QCoreApplication::translate("NutrientSources", "Times")};
+    return {tr("Food"), Unit(n), tr("Share%"), tr("Times")};
 }
 
 std::vector<int> NutrientSources::ColumnWidths(int w)
@@ -177,8 +174,7 @@ NutrientSources::Result NutrientSources::Compute(quint32 profileId, FileTime fro
             continue;
         }
         if (i == static_cast<size_t>(kMaxRows))
-            result.rows.push_back(
-                {0, QCoreApplication::translate("NutrientSources", "Other foods"), 0.0, 0.0, 0});
+            result.rows.push_back({0, tr("Other foods"), 0.0, 0.0, 0});
         Source& other = result.rows.back();
         other.amount += all[i].amount;
         other.times += all[i].times;

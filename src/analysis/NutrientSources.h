@@ -3,6 +3,7 @@
 #include "platform/FileTime.h"
 #include "storage/NutrientValues.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class RecordStore;
 // amount it gave. A food no longer in the database gives nothing, as in the day's totals.
 class NutrientSources
 {
+    Q_DECLARE_TR_FUNCTIONS(NutrientSources)
+
 public:
     static constexpr int kMaxRows = 50;
 

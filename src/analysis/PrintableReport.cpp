@@ -12,7 +12,6 @@
 #include "profile/NumberFormat.h"
 #include "storage/CDiaryTable.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -135,16 +134,14 @@ constexpr int kInner = IPages::kWidth - 2 * PrintableReport::kMargin; // 499
 QString PeriodText(const CFoodDBDoc& doc, const ReportCalculator::Period& period)
 {
     const bool dmy = doc.Profile().Has(CProfileTable::kDayMonthYear);
-    return QCoreApplication::translate("PrintableReport", "%1 to %2")
-        .arg(DateText(period.from, dmy), DateText(period.to, dmy));
+    return PrintableReport::tr("%1 to %2").arg(DateText(period.from, dmy), DateText(period.to, dmy));
 }
 
 } // namespace
 
 QString PrintableReport::DefaultFileName(const CFoodDBDoc& doc, const ReportCalculator::Period& period)
 {
-    return QCoreApplication::translate("PrintableReport", "Vellamo report %1").arg(PeriodText(doc, period)) +
-           QStringLiteral(".pdf");
+    return tr("Vellamo report %1").arg(PeriodText(doc, period)) + QStringLiteral(".pdf");
 }
 
 int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
@@ -155,13 +152,10 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
     const auto right = IDrawSurface::Align::Right;
     const auto left = IDrawSurface::Align::Left;
 
-    w.Line(QCoreApplication::translate("PrintableReport", "Vellamo report"), kTitle,
-           IDrawSurface::Weight::Bold);
-    w.Line(QCoreApplication::translate("PrintableReport", "Profile: ") + profile.name, kHeading);
-    const QString dayCount = period.days == 1 ? QCoreApplication::translate("PrintableReport", "(%1 day)")
-                                              : QCoreApplication::translate("PrintableReport", "(%1 days)");
-    w.Line(QCoreApplication::translate("PrintableReport", "Period: ") + PeriodText(m_doc, period) +
-               QLatin1Char(' ') + dayCount.arg(period.days),
+    w.Line(tr("Vellamo report"), kTitle, IDrawSurface::Weight::Bold);
+    w.Line(tr("Profile: ") + profile.name, kHeading);
+    const QString dayCount = period.days == 1 ? tr("(%1 day)") : tr("(%1 days)");
+    w.Line(tr("Period: ") + PeriodText(m_doc, period) + QLatin1Char(' ') + dayCount.arg(period.days),
            kHeading);
     w.Skip(8);
 
@@ -196,7 +190,7 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
 
     // The weight of the period and its trend on one axis, every day in view.
     w.Room(kHeading + 6 + kChartHeight);
-    w.Line(QCoreApplication::translate("PrintableReport", "Weight"), kHeading, IDrawSurface::Weight::Bold);
+    w.Line(tr("Weight"), kHeading, IDrawSurface::Weight::Bold);
     {
         CChartCtrl chart;
         chart.Create(kMargin, w.Y(), kInner, kChartHeight);
@@ -204,21 +198,17 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
         GraphBuilder graph(m_doc);
         graph.Build(chart, period.from, period.to, {1, 0}, {GraphBuilder::kLine, GraphBuilder::kLine});
         CChartSeries trend;
-        trend.SetSeries(QCoreApplication::translate("PrintableReport", "Trend"), 1, 2, {0, 110, 0}, false,
-                        CChartSeries::kLine);
+        trend.SetSeries(tr("Trend"), 1, 2, {0, 110, 0}, false, CChartSeries::kLine);
         for (const auto& [day, kg] : WeightTrend::InPeriod(
                  WeightTrend(m_doc.Diary().Store(), m_doc.TheClock()).Compute(profile.id, period.to),
                  period.from, period.days))
             trend.AddPoint(day, m_doc.Profiles().WeightForDisplay(kg));
         if (graph.Series(0).Count() == 0 && trend.Count() == 0) {
-            w.Line(QCoreApplication::translate("PrintableReport",
-                                               "No weight was entered up to the end of the period."),
-                   kText);
+            w.Line(tr("No weight was entered up to the end of the period."), kText);
         } else {
             chart.AddOverlay(&trend);
             const int n = period.days;
-            chart.SetDayAxis(QCoreApplication::translate("PrintableReport", "Days"), 0, n,
-                             std::max(1, (n + 14) / 15), 0, n + 1);
+            chart.SetDayAxis(tr("Days"), 0, n, std::max(1, (n + 14) / 15), 0, n + 1);
             chart.Draw(w.S());
             w.Skip(kChartHeight + 8);
         }
@@ -226,14 +216,10 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
 
     // A page for each day with entries.
     CDiaryTable days(m_doc.Diary().Store(), m_doc.TheClock());
-    const std::vector<Column> columns{
-        {QCoreApplication::translate("PrintableReport", "Time"), 40, left},
-        {QCoreApplication::translate("PrintableReport", "Meal/Exercise"), 175, left},
-        {QCoreApplication::translate("PrintableReport", "Amount"), 104, left},
-        {QCoreApplication::translate("PrintableReport", "kcal"), 45, right},
-        {QCoreApplication::translate("PrintableReport", "Protein"), 45, right},
-        {QCoreApplication::translate("PrintableReport", "Fat"), 45, right},
-        {QCoreApplication::translate("PrintableReport", "Carb"), 45, right}};
+    const std::vector<Column> columns{{tr("Time"), 40, left},     {tr("Meal/Exercise"), 175, left},
+                                      {tr("Amount"), 104, left},  {tr("kcal"), 45, right},
+                                      {tr("Protein"), 45, right}, {tr("Fat"), 45, right},
+                                      {tr("Carb"), 45, right}};
     FileTime date = period.from;
     for (int i = 0; i < period.days; ++i, date = AddDays(date, 1)) {
         if (!days.FindDay(date, profile.id))
@@ -259,14 +245,11 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
         const NutrientValues& v = day.values;
         const auto figure = [](double x) { return FormatFixed(x, 0, 1); };
         w.Cells(columns,
-                {QString(), QCoreApplication::translate("PrintableReport", "Total of the day"), QString(),
-                 figure(v[Nutrient::Energy]), figure(v[Nutrient::Protein]), figure(v[Nutrient::Fat]),
-                 figure(v[Nutrient::Carbohydrate])},
+                {QString(), tr("Total of the day"), QString(), figure(v[Nutrient::Energy]),
+                 figure(v[Nutrient::Protein]), figure(v[Nutrient::Fat]), figure(v[Nutrient::Carbohydrate])},
                 IDrawSurface::Weight::Bold);
         if (day.exercise > 0)
-            w.Cells(columns,
-                    {QString(), QCoreApplication::translate("PrintableReport", "Expenditure"), QString(),
-                     figure(-day.exercise)},
+            w.Cells(columns, {QString(), tr("Expenditure"), QString(), figure(-day.exercise)},
                     IDrawSurface::Weight::Normal);
     }
     return w.Pages();

@@ -2,6 +2,7 @@
 
 #include "analysis/ReportCalculator.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class CFoodDBDoc;
@@ -13,6 +14,8 @@ class IPages;
 // of its own, so the document's day stays as it is.
 class PrintableReport
 {
+    Q_DECLARE_TR_FUNCTIONS(PrintableReport)
+
 public:
     static constexpr int kMargin = 48;
 

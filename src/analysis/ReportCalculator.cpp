@@ -6,8 +6,6 @@
 #include "profile/NumberFormat.h"
 #include "storage/CDiaryTable.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 enum Sum
@@ -36,9 +34,8 @@ QString Number(double v)
 
 QStringList ReportCalculator::TypeNames()
 {
-    return {QCoreApplication::translate("ReportCalculator", "Nutrient values - daily average"),
-            QCoreApplication::translate("ReportCalculator", "Nutrient values - totals for period"),
-            QCoreApplication::translate("ReportCalculator", "User Defined Parameters - daily average")};
+    return {tr("Nutrient values - daily average"), tr("Nutrient values - totals for period"),
+            tr("User Defined Parameters - daily average")};
 }
 
 ReportCalculator::Period ReportCalculator::MakePeriod(FileTime from, FileTime to, FileTime today)
@@ -54,14 +51,8 @@ ReportCalculator::Period ReportCalculator::MakePeriod(FileTime from, FileTime to
 QStringList ReportCalculator::Columns(Type type)
 {
     if (type == Type::ParameterAverage)
-        return {QCoreApplication::translate("ReportCalculator", "Parameter"),
-                QCoreApplication::translate("ReportCalculator", "Actual"),
-                QCoreApplication::translate("ReportCalculator", "Req'd")};
-    return {QCoreApplication::translate("ReportCalculator", "Nutrient"),
-            QCoreApplication::translate("ReportCalculator", "Actual"),
-            QCoreApplication::translate("ReportCalculator", "Req'd"),
-            QCoreApplication::translate("ReportCalculator", "Actual%"),
-            QCoreApplication::translate("ReportCalculator", "Req'd%")};
+        return {tr("Parameter"), tr("Actual"), tr("Req'd")};
+    return {tr("Nutrient"), tr("Actual"), tr("Req'd"), tr("Actual%"), tr("Req'd%")};
 }
 
 std::vector<int> ReportCalculator::ColumnWidths(Type type, int w)
@@ -136,29 +127,17 @@ std::vector<ReportCalculator::Row> ReportCalculator::Rows(const Period& period, 
     const auto plain = [&](int sum, double goal) {
         return QStringList{Number(s.amounts[sum]), Number(goal * f), none, none};
     };
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Calories (kcal)"),
-                    plain(kIntake, m_doc.CalorieFigure())});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Expenditure (kcal)"),
-                    {Number(s.amounts[kExpenditure]), none, none, none}});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Protein (g)"),
-                    share(kProtein, EnergyShare::Protein)});
-    rows.push_back(
-        {QCoreApplication::translate("ReportCalculator", "Fat (g)"), share(kFat, EnergyShare::Fat)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "    Saturates  (g)"),
-                    share(kSaturates, EnergyShare::Saturates)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "    Monounsaturates (g)"),
-                    share(kMono, EnergyShare::Monounsaturates)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "    Polyunsaturates (g)"),
-                    share(kPoly, EnergyShare::Polyunsaturates)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Carbohydrate (g)"),
-                    share(kCarbohydrate, EnergyShare::Carbohydrate)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Alcohol (g)"),
-                    share(kAlcohol, EnergyShare::Alcohol)});
-    rows.push_back(
-        {QCoreApplication::translate("ReportCalculator", "Sodium (mg)"), plain(kSodium, profile.sodiumGoal)});
-    rows.push_back({QCoreApplication::translate("ReportCalculator", "Cholesterol (mg)"),
-                    plain(kCholesterol, profile.cholesterolGoal)});
-    rows.push_back(
-        {QCoreApplication::translate("ReportCalculator", "Fiber (g)"), plain(kFiber, profile.fiberGoal)});
+    rows.push_back({tr("Calories (kcal)"), plain(kIntake, m_doc.CalorieFigure())});
+    rows.push_back({tr("Expenditure (kcal)"), {Number(s.amounts[kExpenditure]), none, none, none}});
+    rows.push_back({tr("Protein (g)"), share(kProtein, EnergyShare::Protein)});
+    rows.push_back({tr("Fat (g)"), share(kFat, EnergyShare::Fat)});
+    rows.push_back({tr("    Saturates  (g)"), share(kSaturates, EnergyShare::Saturates)});
+    rows.push_back({tr("    Monounsaturates (g)"), share(kMono, EnergyShare::Monounsaturates)});
+    rows.push_back({tr("    Polyunsaturates (g)"), share(kPoly, EnergyShare::Polyunsaturates)});
+    rows.push_back({tr("Carbohydrate (g)"), share(kCarbohydrate, EnergyShare::Carbohydrate)});
+    rows.push_back({tr("Alcohol (g)"), share(kAlcohol, EnergyShare::Alcohol)});
+    rows.push_back({tr("Sodium (mg)"), plain(kSodium, profile.sodiumGoal)});
+    rows.push_back({tr("Cholesterol (mg)"), plain(kCholesterol, profile.cholesterolGoal)});
+    rows.push_back({tr("Fiber (g)"), plain(kFiber, profile.fiberGoal)});
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/FileTime.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -14,6 +15,8 @@ class CFoodDBDoc;
 // It reads the diary with tables of its own, so the document's day stays as it is.
 class ReportCalculator
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportCalculator)
+
 public:
     enum class Type
     {

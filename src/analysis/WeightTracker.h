@@ -4,6 +4,7 @@
 #include "analysis/WeightTrend.h"
 #include "platform/FileTime.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class CChartCtrl;
@@ -14,6 +15,8 @@ class CFoodDBDoc;
 // rate; all in the profile's display units, days counted from the start date.
 class WeightTracker
 {
+    Q_DECLARE_TR_FUNCTIONS(WeightTracker)
+
 public:
     struct Fields
     {

@@ -11,7 +11,6 @@
 #include "storage/CSubFoodTable.h"
 #include "storage/CTreeTable.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -165,11 +164,9 @@ bool BackupRestore::BackupAll()
     if (m_messages) {
         if (m_store.HasReadFailure())
             m_messages->Tell(m_store.FailureText(), IMessageBox::Icon::Stop);
-        m_messages->Tell(ok ? QCoreApplication::translate("BackupRestore", "Backup is finished!")
-                            : QCoreApplication::translate(
-                                  "BackupRestore",
-                                  "Error performing backup! Do not restore data before a backup is "
-                                  "performed successfully!"),
+        m_messages->Tell(ok ? tr("Backup is finished!")
+                            : tr("Error performing backup! Do not restore data before a backup is "
+                                 "performed successfully!"),
                          IMessageBox::Icon::None);
     }
     return ok;
@@ -206,26 +203,21 @@ bool BackupRestore::Restore(bool all, const QString& failure)
             m_messages->Tell(error, IMessageBox::Icon::None);
         else if (!ok && m_store.HasFailed())
             m_messages->Tell(m_store.FailureText(), IMessageBox::Icon::Stop);
-        m_messages->Tell(ok ? QCoreApplication::translate("BackupRestore", "Restore is finished!") : failure,
-                         IMessageBox::Icon::None);
+        m_messages->Tell(ok ? tr("Restore is finished!") : failure, IMessageBox::Icon::None);
     }
     return ok;
 }
 
 bool BackupRestore::RestoreAll()
 {
-    return Restore(true, QCoreApplication::translate(
-                             "BackupRestore",
-                             "Restore failed! Data might be corrupted! If the program is not working "
-                             "correctly then please uninstall and confirm deleting databases when "
-                             "asked. Afterwards reinstall the program again."));
+    return Restore(true, tr("Restore failed! Data might be corrupted! If the program is not working "
+                            "correctly then please uninstall and confirm deleting databases when "
+                            "asked. Afterwards reinstall the program again."));
 }
 
 bool BackupRestore::RestoreNutrientDatabase()
 {
-    return Restore(false, QCoreApplication::translate(
-                              "BackupRestore",
-                              "Restore failed! Data in Vellamo might be corrupted! If Vellamo is not "
-                              "working correctly then please uninstall Vellamo and confirm deleting "
-                              "databases when asked. Afterwards reinstall Vellamo again."));
+    return Restore(false, tr("Restore failed! Data in Vellamo might be corrupted! If Vellamo is not "
+                             "working correctly then please uninstall Vellamo and confirm deleting "
+                             "databases when asked. Afterwards reinstall Vellamo again."));
 }

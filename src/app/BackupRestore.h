@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,8 @@ class RecordStore;
 // in one transaction: a missing or damaged file leaves all of them as they were.
 class BackupRestore
 {
+    Q_DECLARE_TR_FUNCTIONS(BackupRestore)
+
 public:
     // The backup files, in the order they are written.
     static constexpr std::array<const char*, 7> kFileNames = {

@@ -12,7 +12,6 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 CFoodDBDoc::CFoodDBDoc(RecordStore& store, const Clock& clock)
@@ -302,8 +301,7 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
                                              QString* error)
 {
     if (from.Date() == to.Date()) {
-        *error = QCoreApplication::translate(
-            "CFoodDBDoc", "The entries are on that day already: please choose another day.");
+        *error = tr("The entries are on that day already: please choose another day.");
         return {};
     }
     SetCurrentDate(from);
@@ -316,14 +314,12 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
             copied.push_back(m_meals.Buffer());
     for (quint32 id : ids) {
         if (std::none_of(copied.begin(), copied.end(), [id](const EntryRecord& e) { return e.id == id; })) {
-            *error =
-                QCoreApplication::translate("CFoodDBDoc", "There is no entry with the id %1 on that day.")
-                    .arg(id);
+            *error = tr("There is no entry with the id %1 on that day.").arg(id);
             return {};
         }
     }
     if (copied.empty()) {
-        *error = QCoreApplication::translate("CFoodDBDoc", "There is nothing to copy on that day.");
+        *error = tr("There is nothing to copy on that day.");
         return {};
     }
     SetCurrentDate(to);
@@ -341,7 +337,7 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
         made.push_back(id);
     }
     if (!batch.Commit()) {
-        *error = QCoreApplication::translate("CFoodDBDoc", "The entries could not be written.");
+        *error = tr("The entries could not be written.");
         return {};
     }
     // The target day's figures, and its record for the companion.
@@ -412,8 +408,7 @@ void CFoodDBDoc::EditEntry(quint32 entryId, const QString& name)
         if (!e.IsExercise()) {
             IMealPropertiesDialog::Values v{e.foodId,      name,    e.weight, e.servings,
                                             e.servingName, at.hour, at.minute};
-            if (m_mealDialog &&
-                m_mealDialog->Run(QCoreApplication::translate("CFoodDBDoc", "Meal properties"), &v)) {
+            if (m_mealDialog && m_mealDialog->Run(tr("Meal properties"), &v)) {
                 e.time = WithTimeOfDay(e.time, v.hour, v.minute);
                 e.weight = v.grams;
                 e.servingName = v.servingName;

@@ -15,6 +15,8 @@
 #include <array>
 #include <vector>
 
+#include <QCoreApplication>
+
 class IDatePicker;
 class IDocumentObserver;
 class IExerciseDatabaseDialog;
@@ -26,6 +28,8 @@ class IMealPropertiesDialog;
 // to the diary. Views attach as observers and are told to update after each change.
 class CFoodDBDoc
 {
+    Q_DECLARE_TR_FUNCTIONS(CFoodDBDoc)
+
 public:
     static constexpr int kMaxRecentFoods = CLruFoodsTable::kMaxRecords;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -16,6 +17,8 @@ class IMessageBox;
 // longer than 64 KiB is refused, never cut.
 class CCsvFile
 {
+    Q_DECLARE_TR_FUNCTIONS(CCsvFile)
+
 public:
     static constexpr int kBufferSize = 4096;
     static constexpr int kMaxField = 64 * 1024;

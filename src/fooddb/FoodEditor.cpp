@@ -3,8 +3,6 @@
 #include "platform/IMessageBox.h"
 #include "platform/WaitCursorScope.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 std::vector<quint32> FirstOf(const std::vector<quint32>& ids, int n)
@@ -31,12 +29,11 @@ std::optional<quint32> FoodEditor::NewFolder(std::optional<quint32> selected)
 {
     const quint32 parent = selected.value_or(FoodTree::kRoot);
     if (m_tree.IsSecondLevel(parent)) {
-        Tell(QCoreApplication::translate("FoodEditor",
-                                         "Folders can only be created in Root or first level folders."),
+        Tell(tr("Folders can only be created in Root or first level folders."),
              IMessageBox::Icon::Information);
         return std::nullopt;
     }
-    const quint32 id = m_tree.CreateFolder(parent, QCoreApplication::translate("FoodEditor", "New folder"));
+    const quint32 id = m_tree.CreateFolder(parent, tr("New folder"));
     return id ? std::optional<quint32>(id) : std::nullopt;
 }
 
@@ -51,22 +48,19 @@ bool FoodEditor::DeleteFolder(std::optional<quint32> selected)
         return false;
     const IMessageBox::Icon warning = IMessageBox::Icon::Warning;
     if (*selected == FoodTree::kRoot) {
-        Tell(QCoreApplication::translate("FoodEditor", "Root folder can't be deleted!"), warning);
+        Tell(tr("Root folder can't be deleted!"), warning);
         return false;
     }
     if (m_tree.HasSubfolders(*selected)) {
-        Tell(QCoreApplication::translate("FoodEditor", "Folder can't be deleted because it has subfolders!"),
-             warning);
+        Tell(tr("Folder can't be deleted because it has subfolders!"), warning);
         return false;
     }
     if (m_tree.HasFoods(*selected)) {
-        Tell(QCoreApplication::translate("FoodEditor", "Folder can't be deleted because it contains foods!"),
-             warning);
+        Tell(tr("Folder can't be deleted because it contains foods!"), warning);
         return false;
     }
-    if (m_messages && !m_messages->AskBeforeDeleting(
-                          QCoreApplication::translate("FoodEditor", "Are you sure you want delete folder?"),
-                          IMessageBox::Icon::None))
+    if (m_messages &&
+        !m_messages->AskBeforeDeleting(tr("Are you sure you want delete folder?"), IMessageBox::Icon::None))
         return false;
     if (!m_tree.DeleteFolder(*selected))
         return false;
@@ -77,9 +71,8 @@ bool FoodEditor::DeleteFolder(std::optional<quint32> selected)
 
 bool FoodEditor::DeleteFoods(const std::vector<quint32>& foodIds)
 {
-    if (m_messages && !m_messages->AskBeforeDeleting(
-                          QCoreApplication::translate("FoodEditor", "Are you sure you want delete food(s)?"),
-                          IMessageBox::Icon::None))
+    if (m_messages &&
+        !m_messages->AskBeforeDeleting(tr("Are you sure you want delete food(s)?"), IMessageBox::Icon::None))
         return false;
     WaitCursorScope wait(m_waitCursor);
     RecordStore::Batch batch(m_store);
@@ -117,8 +110,7 @@ void FoodEditor::Cut(Pane pane, std::optional<quint32> selectedFolder,
     if (!selectedFolder)
         return;
     if (m_tree.HasSubfolders(*selectedFolder)) {
-        Tell(QCoreApplication::translate("FoodEditor",
-                                         "Can't move folder. Folders with sub-folders can not be moved."),
+        Tell(tr("Can't move folder. Folders with sub-folders can not be moved."),
              IMessageBox::Icon::Information);
         return;
     }
@@ -130,10 +122,8 @@ void FoodEditor::Copy(Pane pane, const std::vector<quint32>& selectedFoods)
     ClearClipboard();
     m_folderCut.reset();
     if (pane == Pane::Tree) {
-        Tell(QCoreApplication::translate(
-                 "FoodEditor",
-                 "It is not possible to copy a folder. To copy a folder with contents create a new "
-                 "folder and copy all the foods from the source folder."),
+        Tell(tr("It is not possible to copy a folder. To copy a folder with contents create a new "
+                "folder and copy all the foods from the source folder."),
              IMessageBox::Icon::Information);
         return;
     }
@@ -179,13 +169,11 @@ std::optional<quint32> FoodEditor::Paste(std::optional<quint32> selected)
     if (m_folderCut) {
         const quint32 cut = *m_folderCut;
         if (target == cut)
-            Tell(QCoreApplication::translate("FoodEditor", "Can't move folder to it self"), info);
+            Tell(tr("Can't move folder to it self"), info);
         else if (m_tree.IsAncestor(cut, target))
-            Tell(QCoreApplication::translate("FoodEditor", "Can't move Parent-folder to Sub-folder"), info);
+            Tell(tr("Can't move Parent-folder to Sub-folder"), info);
         else if (m_tree.IsSecondLevel(target))
-            Tell(QCoreApplication::translate("FoodEditor",
-                                             "Folders can only be moved into Root or first level folders."),
-                 info);
+            Tell(tr("Folders can only be moved into Root or first level folders."), info);
         else if (m_tree.MoveFolder(cut, target))
             moved = cut;
         m_folderCut.reset();

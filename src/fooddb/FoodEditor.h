@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
+
 class IWaitCursor;
 
 // The editing commands of the nutrient database browser on folders and foods: new folder,
@@ -16,6 +18,8 @@ class IWaitCursor;
 // is selected; a folder is its id (Root 0), no selection is an empty optional.
 class FoodEditor
 {
+    Q_DECLARE_TR_FUNCTIONS(FoodEditor)
+
 public:
     static constexpr int kClipboardSize = 256;
 

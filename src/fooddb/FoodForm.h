@@ -6,12 +6,15 @@
 #include "storage/CMeasuresTable.h"
 #include "storage/CSubFoodTable.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 // One food being edited: its values, reference weight and components, with the rules of the
 // food dialogs. Nothing is written before Apply, except what the caller writes itself.
 class FoodForm
 {
+    Q_DECLARE_TR_FUNCTIONS(FoodForm)
+
 public:
     enum class AddResult
     {

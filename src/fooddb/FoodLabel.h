@@ -2,6 +2,7 @@
 
 #include "platform/IDrawSurface.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -11,6 +12,8 @@ class RecordStore;
 // A food's nutrition facts for one serving, laid out as a nutrition label.
 class FoodLabel
 {
+    Q_DECLARE_TR_FUNCTIONS(FoodLabel)
+
 public:
     struct Row
     {

@@ -10,7 +10,6 @@
 #include "storage/CSubFoodTable.h"
 #include "storage/CTreeTable.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -51,14 +50,10 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
     result.opened = true;
     if (m_messages) {
         if (defaultDatabase)
-            m_messages->Tell(
-                QCoreApplication::translate(
-                    "NutrientImport", "There is no database installed. Default database will be imported."),
-                IMessageBox::Icon::None);
-        m_messages->Tell(QCoreApplication::translate(
-                             "NutrientImport",
-                             "Importing the Nutrient Database might take several minutes. Please be "
-                             "patient!"),
+            m_messages->Tell(tr("There is no database installed. Default database will be imported."),
+                             IMessageBox::Icon::None);
+        m_messages->Tell(tr("Importing the Nutrient Database might take several minutes. Please be "
+                            "patient!"),
                          IMessageBox::Icon::None);
     }
     WaitCursorScope wait(m_waitCursor);
@@ -191,9 +186,7 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
     }
     tree.CreateFolders(newFolders); // a failed write fails the whole import
     if (f.HasError())
-        result.error = f.Error() + QCoreApplication::translate(
-                                       "NutrientImport",
-                                       " The import stopped there; the foods before that line are kept.");
+        result.error = f.Error() + tr(" The import stopped there; the foods before that line are kept.");
     if (!batch.Commit()) {
         // Nothing of this import reached the file.
         const bool opened = result.opened;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class DataFolders;
@@ -11,6 +12,8 @@ class RecordStore;
 // folders, values for its reference weight and up to ten serving sizes.
 class NutrientImport
 {
+    Q_DECLARE_TR_FUNCTIONS(NutrientImport)
+
 public:
     static constexpr int kColumns = 37;
 

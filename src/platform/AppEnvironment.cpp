@@ -1,6 +1,5 @@
 #include "AppEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,8 +44,7 @@ std::unique_ptr<AppEnvironment> AppEnvironment::OpenToRead(QString* error)
     if (!QFileInfo::exists(folders.StorePath())) {
         scratch = std::make_unique<QTemporaryDir>();
         if (!scratch->isValid()) {
-            *error = QCoreApplication::translate("AppEnvironment", "No scratch folder can be made: %1")
-                         .arg(scratch->errorString());
+            *error = tr("No scratch folder can be made: %1").arg(scratch->errorString());
             return nullptr;
         }
         folders = DataFolders::ForHome(scratch->path());
@@ -70,9 +68,7 @@ bool AppEnvironment::InstallDefaultDatabase(const DataFolders& folders, QString*
     if (!source.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
         out.write(source.readAll()) != source.size() || !out.commit()) {
         if (error)
-            *error = QCoreApplication::translate("AppEnvironment",
-                                                 "The default nutrient database cannot be written to \"%1\".")
-                         .arg(target);
+            *error = tr("The default nutrient database cannot be written to \"%1\".").arg(target);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "platform/RecordStore.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -12,6 +13,8 @@
 // What every executable starts from: the folders, the clock, the registry and the open store.
 class AppEnvironment
 {
+    Q_DECLARE_TR_FUNCTIONS(AppEnvironment)
+
 public:
     // Folders and clock from the environment, folders created, store opened. On failure null,
     // with a message for the user in *error; a store that cannot be read is left as it is.

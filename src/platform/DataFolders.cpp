@@ -1,6 +1,5 @@
 #include "DataFolders.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -59,16 +58,14 @@ bool DataFolders::EnsureExists(QString* error) const
     const bool dataExisted = dir.exists(m_dataDir);
     if (!dir.mkpath(m_dataDir)) {
         if (error)
-            *error = QCoreApplication::translate("DataFolders", "Cannot create the data folder \"%1\".")
-                         .arg(m_dataDir);
+            *error = tr("Cannot create the data folder \"%1\".").arg(m_dataDir);
         return false;
     }
     if (!dataExisted)
         QFile::setPermissions(m_dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!dir.mkpath(m_documentsDir)) {
         if (error)
-            *error = QCoreApplication::translate("DataFolders", "Cannot create the documents folder \"%1\".")
-                         .arg(m_documentsDir);
+            *error = tr("Cannot create the documents folder \"%1\".").arg(m_documentsDir);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Where the program keeps its files. VELLAMO_HOME, when set, holds both the store and the
@@ -7,6 +8,8 @@
 // folders are used.
 class DataFolders
 {
+    Q_DECLARE_TR_FUNCTIONS(DataFolders)
+
 public:
     static DataFolders FromEnvironment();
     static DataFolders ForHome(const QString& home);

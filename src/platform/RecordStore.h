@@ -5,6 +5,7 @@
 #include "platform/RecordOid.h"
 #include "platform/SortOrder.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,8 @@ struct sqlite3_stmt;
 // instead of reporting work as done that never reached the disk.
 class RecordStore
 {
+    Q_DECLARE_TR_FUNCTIONS(RecordStore)
+
 public:
     enum class OpenError
     {

@@ -4,7 +4,6 @@
 #include "platform/PropCodec.h"
 #include "platform/RecordStoreSql.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -63,36 +62,32 @@ QString RecordStore::DescribeOpenError(OpenError error, const QString& path, con
     case OpenError::None:
         return QString();
     case OpenError::CannotCreate:
-        text = QCoreApplication::translate("RecordStore", "The data file \"%1\" cannot be created.");
+        text = tr("The data file \"%1\" cannot be created.");
         break;
     case OpenError::NotAStore:
-        text = QCoreApplication::translate(
-            "RecordStore", "The data file \"%1\" is not a Vellamo data file, or it is damaged.");
+        text = tr("The data file \"%1\" is not a Vellamo data file, or it is damaged.");
         break;
     case OpenError::ForeignStore:
-        text = QCoreApplication::translate(
-            "RecordStore", "The data file \"%1\" belongs to another program; it is not a Vellamo data file.");
+        text = tr("The data file \"%1\" belongs to another program; it is not a Vellamo data file.");
         break;
     case OpenError::Damaged:
-        text = QCoreApplication::translate("RecordStore", "The data file \"%1\" is damaged.");
+        text = tr("The data file \"%1\" is damaged.");
         break;
     case OpenError::NewerVersion:
-        text = QCoreApplication::translate("RecordStore",
-                                           "The data file \"%1\" was written by a newer version of Vellamo.");
+        text = tr("The data file \"%1\" was written by a newer version of Vellamo.");
         break;
     case OpenError::Locked:
-        text =
-            QCoreApplication::translate("RecordStore", "The data file \"%1\" is locked by another program.");
+        text = tr("The data file \"%1\" is locked by another program.");
         break;
     case OpenError::CannotOpen:
-        text = QCoreApplication::translate("RecordStore", "The data file \"%1\" cannot be opened.");
+        text = tr("The data file \"%1\" cannot be opened.");
         break;
     }
     text = text.arg(path);
     if (!detail.isEmpty())
         text += QStringLiteral(" (%1)").arg(detail);
     if (error != OpenError::CannotCreate && error != OpenError::CannotOpen)
-        text += QCoreApplication::translate("RecordStore", " Vellamo has left it unchanged.");
+        text += tr(" Vellamo has left it unchanged.");
     return text;
 }
 
@@ -199,8 +194,7 @@ std::unique_ptr<RecordStore> RecordStore::Open(const QString& path, OpenError* e
             // Without a log the file alone holds every page, so one shorter than its header's
             // page count lost its end. With a log, SQLite reads the missing pages from it and
             // its own check above is the judge.
-            return fail(OpenError::Damaged,
-                        QCoreApplication::translate("RecordStore", "the file is shorter than its pages"));
+            return fail(OpenError::Damaged, tr("the file is shorter than its pages"));
         }
         const qint64 version = scalar("PRAGMA user_version", nullptr, &rc);
         if (rc != SQLITE_OK)
@@ -213,7 +207,7 @@ std::unique_ptr<RecordStore> RecordStore::Open(const QString& path, OpenError* e
         if (rc != SQLITE_OK)
             return failCode(rc);
         if (tables != 2)
-            return fail(OpenError::Damaged, QCoreApplication::translate("RecordStore", "tables missing"));
+            return fail(OpenError::Damaged, tr("tables missing"));
         const qint64 fullIndexes = scalar("SELECT count(*) FROM sqlite_schema WHERE type='index' AND "
                                           "name IN ('records_k3','records_k4') AND sql NOT LIKE '%WHERE%'",
                                           nullptr, &rc);

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 class IDrawSurface;
 
 // The body-mass-index chart: weight against height with the BMI bands, centred on the ideal
 // weight (BMI 22) and the profile's height, with markers for the ideal and the current weight.
 class BmiChart
 {
+    Q_DECLARE_TR_FUNCTIONS(BmiChart)
+
 public:
     static constexpr int kLeft = 25;
     static constexpr int kTop = 15;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class CProfileTable;
@@ -8,6 +9,9 @@ class CProfileTable;
 // the profile's date format, weights in the units it shows.
 struct PlanSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(PlanSummary)
+
+public:
     QString startDate;
     QString targetDate;
     QString startWeight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 class Clock;
@@ -13,6 +14,8 @@ class RecordStore;
 // folder ids. Each check does its work at most once; its own check no longer fires afterwards.
 class DatabaseConversion
 {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseConversion)
+
 public:
     static constexpr int kMaxFolders = 2048;
     static constexpr int kMaxProfiles = 256;

@@ -6,7 +6,6 @@
 #include "diary/ActivityTable.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace {
 
@@ -22,12 +21,9 @@ QComboBox* List(QWidget* parent, int id, const QStringList& items, int value, in
 
 TimeOfDayFields::TimeOfDayFields(QWidget* parent, int y, int hour, int minute)
 {
-    m_widgets[0] = Form::Caption(parent, QCoreApplication::translate("TimeOfDayFields", "Time on day:"), 6,
-                                 y + 20, 90, 1124);
-    m_widgets[1] =
-        Form::Caption(parent, QCoreApplication::translate("TimeOfDayFields", "Hour"), 100, y, 56, 1125);
-    m_widgets[2] =
-        Form::Caption(parent, QCoreApplication::translate("TimeOfDayFields", "Minutes"), 164, y, 64, 1126);
+    m_widgets[0] = Form::Caption(parent, tr("Time on day:"), 6, y + 20, 90, 1124);
+    m_widgets[1] = Form::Caption(parent, tr("Hour"), 100, y, 56, 1125);
+    m_widgets[2] = Form::Caption(parent, tr("Minutes"), 164, y, 64, 1126);
     m_widgets[3] = m_hour = List(parent, 1118, HourChoices(), hour, 100, y + 18);
     m_widgets[4] = m_minute = List(parent, 1123, MinuteChoices(), minute, 164, y + 18);
 }

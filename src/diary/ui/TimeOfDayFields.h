@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QComboBox;
 class QWidget;
 
@@ -7,6 +9,8 @@ class QWidget;
 // hour or minute is added to its list when the list lacks it.
 class TimeOfDayFields
 {
+    Q_DECLARE_TR_FUNCTIONS(TimeOfDayFields)
+
 public:
     TimeOfDayFields(QWidget* parent, int y, int hour, int minute);
 
