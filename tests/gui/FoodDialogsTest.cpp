@@ -205,6 +205,7 @@ TEST_F(FoodDialogsTest, ServingSizesAndTheirDefault)
     };
     CServingSizesDlg sizes(m_env->Store(), 100001, cup, m_box);
     EXPECT_EQ(rows(sizes), (QStringList{"cup (default)| 240.0", "tbsp|  15.0"}));
+    Shot(&sizes, QStringLiteral("serving-sizes"));
 
     // New, cancelled: nothing; confirmed: added and the default.
     OnNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
@@ -213,6 +214,7 @@ TEST_F(FoodDialogsTest, ServingSizesAndTheirDefault)
     OnNextModal([](QWidget* w) {
         Control<QLineEdit>(w, 1120)->setText(QStringLiteral("glass"));
         Control<QLineEdit>(w, 1006)->setText(QStringLiteral("200"));
+        Shot(w, QStringLiteral("serving-size-properties"));
         qobject_cast<QDialog*>(w)->accept();
     });
     sizes.Command(32812)->trigger();

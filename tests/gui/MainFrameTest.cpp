@@ -359,6 +359,7 @@ TEST_F(GuiTest, OpenProfileAndNewProfile)
         dialog->accept(); // nothing chosen: it stays
         stayedOpen = dialog->isVisible();
         list->setCurrentIndex(0);
+        Shot(dialog, QStringLiteral("open-profile"));
         dialog->accept();
     });
     Frame().RunCommand(32776);

@@ -294,6 +294,7 @@ TEST_F(NutrientDatabaseTest, SearchFindsInTreeOrderAndEnds)
         ASSERT_TRUE(search);
         search->Term(0)->setText(QStringLiteral(" apple "));
         search->Term(1)->setText(QStringLiteral(" juice "));
+        Shot(search, QStringLiteral("search"));
         search->accept();
     });
     d->SearchButton()->click();
