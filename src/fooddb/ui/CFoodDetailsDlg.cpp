@@ -5,10 +5,9 @@
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "fooddb/FoodRecords.h"
-#include "fooddb/ui/FoodIcons.h"
+#include "fooddb/ui/CFoodCommandBar.h"
 
 #include <QAction>
-#include <QToolBar>
 
 #include <limits>
 
@@ -69,12 +68,8 @@ CFoodDetailsDlg::CFoodDetailsDlg(const FoodData& food, bool readOnly, IMessageBo
     y += 22;
     m_amounts.push_back(Row(this, tr("Fiber:"), 1033, Nutrient::Fiber, g, 4, y));
 
-    auto* bar = new QToolBar(this);
-    bar->setIconSize(QSize(16, 16));
-    bar->setGeometry(0, kHeight - 56, kWidth, 24);
-    QAction* apply = bar->addAction(FoodIcons::ForCommand(CommandId::kApplyFood), tr("Apply"));
-    apply->setToolTip(tr("Apply"));
-    connect(apply, &QAction::triggered, this, &CFoodDetailsDlg::Apply);
+    auto* bar = new CFoodCommandBar(this, kHeight - 56);
+    connect(bar->Add(CommandId::kApplyFood, tr("Apply")), &QAction::triggered, this, &CFoodDetailsDlg::Apply);
     AddButtons();
 
     FoodFields::ShowFood(m_amounts, m_reference, m_work);
