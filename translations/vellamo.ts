@@ -95,10 +95,6 @@
         <source>Nutrient data: USDA National Nutrient Database for Standard Reference.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CBackupDlg</name>
@@ -582,13 +578,6 @@
     </message>
 </context>
 <context>
-    <name>CFullScreenDialog</name>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CGraphForm</name>
     <message>
         <source>Vellamo graph.png</source>
@@ -908,10 +897,6 @@
     </message>
     <message>
         <source>Meals pattern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1540,10 +1525,6 @@
         <source>The following requirements are violated!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ChartPicture</name>
@@ -1772,6 +1753,10 @@
     <name>Form</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

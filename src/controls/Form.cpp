@@ -128,9 +128,10 @@ QPushButton* Button(QWidget* parent, int id, const QString& text, int x, int y, 
     return b;
 }
 
-QPushButton* OkButton(QDialog* dialog, const QString& text, int x, int y)
+QPushButton* OkButton(QDialog* dialog, int x, int y, const QString& text)
 {
-    QPushButton* ok = Button(dialog, 1, text, x, y, kDialogButtonWidth, kDialogButtonHeight);
+    QPushButton* ok = Button(dialog, 1, text.isEmpty() ? QCoreApplication::translate("Form", "OK") : text, x,
+                             y, kDialogButtonWidth, kDialogButtonHeight);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     return ok;

@@ -64,8 +64,9 @@ CDateEdit* DateField(QWidget* parent, int id, int x, int y, int width);
 QLineEdit* Edit(QWidget* parent, int id, int x, int y, int width, int height = 22);
 QCheckBox* Check(QWidget* parent, int id, const QString& text, int x, int y, int width, int height = 20);
 QPushButton* Button(QWidget* parent, int id, const QString& text, int x, int y, int width, int height = 24);
-// The dialog's default button (id 1), which accepts it, and its Cancel (id 2), 64 x 24 pixels.
-QPushButton* OkButton(QDialog* dialog, const QString& text, int x, int y);
+// The dialog's default button (id 1), which accepts it, and its Cancel (id 2), 64 x 24 pixels;
+// the default button says "OK" unless given another text.
+QPushButton* OkButton(QDialog* dialog, int x, int y, const QString& text = QString());
 QPushButton* CancelButton(QDialog* dialog, int x, int y);
 QRadioButton* Radio(QWidget* parent, int id, const QString& text, int x, int y, int width);
 // Radio buttons of which one at a time is chosen, whatever else their parent holds; the group

@@ -29,7 +29,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent)
     Form::Explanation(this, tr("Nutrient data: USDA National Nutrient Database for Standard Reference."), 10,
                       kPictureHeight + 96, 220, 30);
 
-    Form::OkButton(this, tr("OK"), 170, 290);
+    Form::OkButton(this, 170, 290);
 }
 
 void CAboutBox::paintEvent(QPaintEvent*)

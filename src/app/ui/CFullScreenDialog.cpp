@@ -24,7 +24,7 @@ CFullScreenDialog::CFullScreenDialog(const QString& caption, const QString& titl
 void CFullScreenDialog::AddButtons(const QString& okText, bool withCancel)
 {
     const int y = height() - 30;
-    Form::OkButton(this, okText.isEmpty() ? tr("OK") : okText, withCancel ? kWidth - 140 : kWidth - 70, y);
+    Form::OkButton(this, withCancel ? kWidth - 140 : kWidth - 70, y, okText);
     if (withCancel)
         Form::CancelButton(this, kWidth - 70, y);
 }

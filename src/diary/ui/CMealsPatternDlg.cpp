@@ -51,7 +51,7 @@ CMealsPatternDlg::CMealsPatternDlg(ProfileRecord& profile, IMessageBox& messages
         m_share[i]->setAlignment(Qt::AlignRight);
         Form::Caption(this, QStringLiteral("%"), 215, y + Form::kCaptionBesideField, 16);
     }
-    Form::OkButton(this, tr("OK"), 236 - 140, 237 - 30);
+    Form::OkButton(this, 236 - 140, 237 - 30);
     Form::CancelButton(this, 236 - 70, 237 - 30);
 }
 

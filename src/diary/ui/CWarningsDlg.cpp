@@ -28,7 +28,7 @@ CWarningsDlg::CWarningsDlg(quint32 violated, QWidget* parent) : QDialog(parent)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->addItems(Requirements::Messages(violated));
-    Form::OkButton(this, tr("OK"), 234 - 72, 154);
+    Form::OkButton(this, 234 - 72, 154);
 }
 
 QStringList CWarningsDlg::Messages() const
