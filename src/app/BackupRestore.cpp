@@ -1,5 +1,7 @@
 #include "BackupRestore.h"
 
+#include "app/BackupSet.h"
+#include "platform/CrashPoint.h"
 #include "platform/IMessageBox.h"
 #include "platform/WaitCursorScope.h"
 #include "storage/BackupFile.h"
@@ -14,15 +16,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include <memory>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
 // The seven databases in the order of their files.
-struct Tables
+struct BackupRestore::Tables
 {
     explicit Tables(RecordStore& store, const Clock& clock)
         : diary(store, clock), food(store), meal(store), measures(store), profile(store, clock),
@@ -43,6 +38,15 @@ struct Tables
         const char* file;
         bool nutrient;
     };
+    // The files of every database, or of the nutrient database's alone.
+    QStringList FileNames(bool nutrientOnly)
+    {
+        QStringList names;
+        for (const Entry& e : All())
+            if (!nutrientOnly || e.nutrient)
+                names << QString::fromLatin1(e.file);
+        return names;
+    }
     std::array<Entry, 7> All()
     {
         const auto& f = BackupRestore::kFileNames;
@@ -56,8 +60,6 @@ struct Tables
     }
 };
 
-} // namespace
-
 BackupRestore::BackupRestore(RecordStore& store, const Clock& clock, const QString& folder,
                              IMessageBox* messages, IWaitCursor* waitCursor)
     : m_store(store), m_clock(clock), m_folder(folder), m_messages(messages), m_waitCursor(waitCursor)
@@ -69,101 +71,25 @@ QString BackupRestore::FilePath(const QString& fileName) const
     return m_folder + QLatin1Char('/') + fileName;
 }
 
-namespace {
-
-QString NewFile(const QString& path)
-{
-    return path + QStringLiteral(".new");
-}
-
-QString OldFile(const QString& path)
-{
-    return path + QStringLiteral(".old");
-}
-
-// Puts the seven new files in place of the old set, all or none: the old files are kept aside
-// by a second name until every new one is in place. A link at a file's name is replaced, never
-// written through.
-bool ReplaceSet(const QStringList& targets)
-{
-    auto name = [](const QString& path) { return QFile::encodeName(path); };
-    // Old files get a second name (a hard link, so the set stays whole under its own names
-    // should the program stop here; a plain rename where links are not possible).
-    QStringList keptAside;
-    bool ok = true;
-    for (const QString& t : targets) {
-        ::unlink(name(OldFile(t)).constData());
-        struct stat info = {};
-        if (::lstat(name(t).constData(), &info) != 0)
-            continue; // nothing there yet
-        if (::link(name(t).constData(), name(OldFile(t)).constData()) != 0 &&
-            ::rename(name(t).constData(), name(OldFile(t)).constData()) != 0) {
-            ok = false;
-            break;
-        }
-        keptAside << t;
-    }
-    QStringList placed;
-    for (const QString& t : targets) {
-        if (!ok)
-            break;
-        // rename() replaces a link at the name by the file, never writing through it.
-        ok = ::rename(name(NewFile(t)).constData(), name(t).constData()) == 0;
-        if (ok)
-            placed << t;
-    }
-    if (!ok) {
-        for (const QString& t : targets) {
-            if (keptAside.contains(t))
-                ::rename(name(OldFile(t)).constData(), name(t).constData());
-            else if (placed.contains(t))
-                ::unlink(name(t).constData());
-        }
-    }
-    for (const QString& t : targets) {
-        ::unlink(name(OldFile(t)).constData());
-        ::unlink(name(NewFile(t)).constData());
-    }
-    return ok;
-}
-
-} // namespace
-
 bool BackupRestore::BackupAll()
 {
     Tables tables(m_store, m_clock);
-    bool ok = true;
+    BackupSet set(m_folder, tables.FileNames(false));
+    QString error;
+    bool ok = false;
     {
         WaitCursorScope wait(m_waitCursor);
-        QStringList targets;
-        {
-            // One state of the store for all seven files, written beside the old set.
-            RecordStore::Snapshot snapshot(m_store);
-            for (const Tables::Entry& e : tables.All()) {
-                const QString target = FilePath(QString::fromLatin1(e.file));
-                targets << target;
-                QFile::remove(NewFile(target)); // a link left there is not written through
-                if (!e.table->BackupTo(NewFile(target), m_messages) || m_store.HasReadFailure()) {
-                    ok = false;
-                    break;
-                }
-            }
-        }
-        // Each new file must read back whole before the old set is given up.
-        for (int i = 0; ok && i < targets.size(); ++i) {
-            qint64 records = 0;
-            QString error;
-            ok = BackupFile::Check(NewFile(targets[i]), &records, &error);
-        }
-        if (ok)
-            ok = ReplaceSet(targets);
-        else
-            for (const QString& t : targets)
-                QFile::remove(NewFile(t));
+        BackupSet::Digests digests;
+        ok = set.Lock(&error) && set.Recover(&error) && WriteNewSet(tables, set, &digests, &error) &&
+             set.Replace(digests, &error);
+        if (!ok)
+            set.DiscardNew();
     }
     if (m_messages) {
         if (m_store.HasReadFailure())
             m_messages->Tell(m_store.FailureText(), IMessageBox::Icon::Stop);
+        else if (!error.isEmpty())
+            m_messages->Tell(error, IMessageBox::Icon::None);
         m_messages->Tell(ok ? tr("Backup is finished!")
                             : tr("Error performing backup! Do not restore data before a backup is "
                                  "performed successfully!"),
@@ -172,30 +98,58 @@ bool BackupRestore::BackupAll()
     return ok;
 }
 
+bool BackupRestore::WriteNewSet(Tables& tables, BackupSet& set, std::map<QString, QByteArray>* digests,
+                                QString* error)
+{
+    {
+        // One state of the store for all seven files.
+        RecordStore::Snapshot snapshot(m_store);
+        for (const Tables::Entry& e : tables.All()) {
+            const QString path = set.NewPath(QString::fromLatin1(e.file));
+            QFile::remove(path); // a link left there is not written through
+            if (!e.table->BackupTo(path, m_messages) || m_store.HasReadFailure())
+                return false; // the file's writer told why
+            CrashPoint::Reach("backup-file-written");
+        }
+    }
+    // Each new file must read back whole before the old set is given up.
+    for (const Tables::Entry& e : tables.All()) {
+        qint64 records = 0;
+        const QString name = QString::fromLatin1(e.file);
+        if (!BackupFile::Check(set.NewPath(name), &records, error, &(*digests)[name]))
+            return false;
+    }
+    return true;
+}
+
 bool BackupRestore::Restore(bool all, const QString& failure)
 {
     Tables tables(m_store, m_clock);
-    std::vector<std::pair<CDbTable*, QString>> files;
+    BackupSet set(m_folder, tables.FileNames(false));
     QString error;
-    bool ok = true;
+    bool ok = false;
     {
         WaitCursorScope wait(m_waitCursor);
-        // Each file is read once, as its records are written, so that none is ever held in
-        // memory whole; all of them go in one transaction, so a file that does not read back
-        // whole leaves every database as it was.
-        for (const Tables::Entry& e : tables.All()) {
-            if (all || e.nutrient)
-                files.emplace_back(e.table, FilePath(QString::fromLatin1(e.file)));
-        }
-        {
+        // The set must stay one while it is read: no backup runs meanwhile.
+        ok = set.Lock(&error) && set.Recover(&error);
+        if (ok) {
+            // Each file is read once, as its records are written, so that none is ever held in
+            // memory whole; all of them go in one transaction, so a file that does not read back
+            // whole, or that is not of the same backup as the others, leaves every database as
+            // it was.
             RecordStore::Batch batch(m_store);
-            for (const auto& [table, path] : files) {
-                if (!BackupFile::ReplaceFrom(*table, path, &error)) {
-                    batch.Abandon();
+            BackupSet::Digests digests;
+            for (const Tables::Entry& e : tables.All()) {
+                if (!all && !e.nutrient)
+                    continue;
+                const QString name = QString::fromLatin1(e.file);
+                if (!BackupFile::ReplaceFrom(*e.table, FilePath(name), &error, &digests[name])) {
+                    ok = false;
                     break;
                 }
+                CrashPoint::Reach("restore-file-read");
             }
-            ok = batch.Commit();
+            ok = ok && set.CheckWhole(digests, &error) && batch.Commit();
         }
     }
     if (m_messages) {

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <array>
+#include <map>
 
+class BackupSet;
 class Clock;
 class IMessageBox;
 class IWaitCursor;
@@ -34,7 +36,11 @@ public:
     QString FilePath(const QString& fileName) const;
 
 private:
+    struct Tables;
+
     bool Restore(bool all, const QString& failure);
+    // Writes every database to its new file beside the set in place and reads each back.
+    bool WriteNewSet(Tables& tables, BackupSet& set, std::map<QString, QByteArray>* digests, QString* error);
 
     RecordStore& m_store;
     const Clock& m_clock;

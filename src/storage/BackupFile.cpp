@@ -1,7 +1,10 @@
 #include "BackupFile.h"
 
 #include "fooddb/CCsvFile.h"
+#include "platform/PropCodec.h"
 #include "storage/CDbTable.h"
+
+#include <QCryptographicHash>
 
 #include <QCoreApplication>
 #include <limits>
@@ -54,23 +57,23 @@ bool WriteProp(CCsvFile& f, const PropVal& p, bool last)
 
 bool Write(CDbTable& table, const QString& path, IMessageBox* messages)
 {
-    const RecordOid first = table.First();
     CCsvFile f(messages);
     if (!f.OpenWrite(path))
         return false;
     bool ok = true;
-    for (RecordOid o = first; o && ok; o = table.Next()) {
-        std::vector<PropVal> props;
-        if (!table.Store().ReadProps(table.Handle(), &props))
-            continue;
-        std::vector<const PropVal*> written;
+    // One pass over the table: stepping a cursor would seek each record among those of the same
+    // key again, which grows with the square of a day's entries.
+    std::vector<const PropVal*> written;
+    table.Store().ForEachRecord(table.Handle(), [&](const std::vector<PropVal>& props) {
+        written.clear();
         for (const PropVal& p : props) {
             if (p.Type() != PropType::Blob && p.Type() != PropType::Bool)
                 written.push_back(&p);
         }
         for (size_t i = 0; i < written.size() && ok; ++i)
             ok = WriteProp(f, *written[i], i + 1 == written.size());
-    }
+        return ok;
+    });
     return f.Close() && ok;
 }
 
@@ -216,35 +219,70 @@ bool Read(const QString& path, std::vector<Record>* records, QString* error)
     return ok;
 }
 
-bool Check(const QString& path, qint64* records, QString* error)
+namespace {
+
+// The records of a file as the record store encodes them, one after the other.
+class Digest
+{
+public:
+    explicit Digest(QByteArray* out) : m_out(out), m_hash(QCryptographicHash::Sha256) {}
+    void Add(const Record& r)
+    {
+        if (!m_out)
+            return;
+        PropCodec::EncodeInto(r, &m_bytes);
+        const quint32 size = static_cast<quint32>(m_bytes.size());
+        m_hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        m_hash.addData(m_bytes);
+    }
+    void Finish()
+    {
+        if (m_out)
+            *m_out = m_hash.result().toHex();
+    }
+
+private:
+    QByteArray* m_out;
+    QCryptographicHash m_hash;
+    QByteArray m_bytes;
+};
+
+} // namespace
+
+bool Check(const QString& path, qint64* records, QString* error, QByteArray* digest)
 {
     *records = 0;
-    return ReadEach(
+    Digest sum(digest);
+    const bool ok = ReadEach(
         path,
-        [&](Record&) {
+        [&](Record& r) {
             ++*records;
+            sum.Add(r);
             return true;
         },
         error);
+    sum.Finish();
+    return ok;
 }
 
-bool ReplaceFrom(CDbTable& table, const QString& path, QString* error)
+bool ReplaceFrom(CDbTable& table, const QString& path, QString* error, QByteArray* digest)
 {
     RecordStore& store = table.Store();
     RecordStore::Batch batch(store);
+    Digest sum(digest);
     bool ok = store.DeleteAllRecords(table.Handle());
     ok = ok &&
          ReadEach(
              path,
              [&](Record& r) {
+                 sum.Add(r);
                  ok = store.WriteProps(table.Handle(), RecordStore::WriteTarget::New, r) != 0;
                  return ok;
              },
              error) &&
          ok;
-    if (!ok)
-        batch.Abandon();
-    return batch.Commit();
+    sum.Finish();
+    return ok && batch.Commit();
 }
 
 } // namespace BackupFile

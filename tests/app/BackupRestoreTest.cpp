@@ -1,4 +1,5 @@
 #include "app/BackupRestore.h"
+#include "app/BackupSet.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
 #include "storage/CDiaryTable.h"
@@ -297,6 +298,8 @@ TEST_F(BackupRestoreTest, FilesFromOtherSystemsAndOlderWritersRestore)
     }
     // A text an older version wrote with quotes doubled, and "$$" as it stands, which the older
     // reader turned into a quote: the quoted text reads as before, the dollars stay dollars.
+    // An older version wrote no list of its set.
+    QFile::remove(File(BackupSet::kListName));
     Put("ZELMeasures.bck", "3,101,1,3,702,12,5,703,\"a \"\"big\"\", slice\",6,704,250\n"
                            "3,101,2,3,702,12,5,703,cost $$,6,704,10\n");
     ASSERT_TRUE(m_backup->RestoreNutrientDatabase());
@@ -326,8 +329,12 @@ TEST_F(BackupRestoreTest, AFailedBackupLeavesThePreviousSetAsItWas)
     for (size_t i = 0; i < BackupRestore::kFileNames.size(); ++i)
         EXPECT_TRUE(Bytes(BackupRestore::kFileNames[i]) == old[i]) << BackupRestore::kFileNames[i];
     QDir(File("ZELMeal.bck") + QStringLiteral(".new")).removeRecursively();
-    // Nothing of the failed attempt is left beside the set.
-    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files).size(), 7);
+    // Nothing of the failed attempt is left beside the set, its list and its lock.
+    QStringList expected = {QLatin1String(BackupSet::kListName), QLatin1String(BackupSet::kLockName)};
+    for (const char* f : BackupRestore::kFileNames)
+        expected << QLatin1String(f);
+    expected.sort();
+    EXPECT_EQ(QDir(m_folder).entryList(QDir::Files, QDir::Name), expected);
     ASSERT_TRUE(m_backup->BackupAll());
     EXPECT_NE(Bytes("ZELFood.bck"), old[1]);
 }
