@@ -46,6 +46,7 @@ struct FullHome : Home
             doc.ComputeDay(doc.Day().id);
             doc.SaveDay(80 - d * 0.01, {});
         }
+        static_cast<void>(batch.Commit());
     }
 };
 

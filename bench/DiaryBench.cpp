@@ -78,6 +78,7 @@ struct DiaryFixture
                 m < 10 ? static_cast<quint32>(kFoods + 1 + m) : static_cast<quint32>(m * 211);
             doc->AddMealEntry(food, 120, 1, QString(), clock.NowFileTime());
         }
+        static_cast<void>(batch.Commit());
     }
 };
 

@@ -36,6 +36,7 @@ struct YearOfDiary : Home
             doc->ComputeDay(doc->Day().id);
             doc->SaveDay(80 - d * 0.01, {});
         }
+        static_cast<void>(batch.Commit());
         doc->SetCurrentDate(clock.Today());
         doc->OpenDay();
         doc->ComputeDay(doc->Day().id);

@@ -35,6 +35,7 @@ void FillFoods(CFoodTable& foods, RecordStore& store)
         r.referenceWeight = 100;
         foods.Save();
     }
+    static_cast<void>(batch.Commit());
 }
 
 void BM_WriteFoodsInOneBatch(benchmark::State& state)

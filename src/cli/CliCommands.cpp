@@ -115,14 +115,6 @@ bool ResolveWhen(const CliArguments& args, const Clock& clock, bool dateRequired
     return true;
 }
 
-// Recomputes the displayed day and writes its figures, as the diary does after every change.
-void RefreshDay(CFoodDBDoc& doc)
-{
-    doc.OpenDay();
-    doc.ComputeDay(doc.Day().id);
-    doc.SaveDay();
-}
-
 // The displayed day set to a date, opened and computed.
 void ComputeDayOf(CFoodDBDoc& doc, FileTime date)
 {
@@ -203,11 +195,9 @@ int ProfileNew(CliContext& c)
     if (std::any_of(name.begin(), name.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
         return Usage(
             QStringLiteral("a profile name cannot hold line ends, tabs or other control characters."));
-    const quint32 id = c.doc.NewProfile();
+    const quint32 id = c.doc.NewProfile(name);
     if (id == 0)
         return Fail(QStringLiteral("The profile could not be written."));
-    c.doc.Profile().name = name;
-    c.doc.SaveProfile();
     Out() << id << '\n';
     return 0;
 }
@@ -310,12 +300,9 @@ int MealAdd(CliContext& c)
     }
 
     doc.SetCurrentDate(when.date);
-    doc.OpenDay();
-    const quint32 id = doc.AddMealEntry(foodId, grams, servings, servingName, when.time);
+    const quint32 id = doc.LogMeal(foodId, food.name, grams, servings, servingName, when.time);
     if (id == 0)
         return Fail(QStringLiteral("The meal could not be written."));
-    doc.NoteRecentFood(foodId, food.name, grams, servingName, servings);
-    RefreshDay(doc);
     Out() << id << '\n';
     return 0;
 }
@@ -338,11 +325,9 @@ int ExerciseAdd(CliContext& c)
         return Usage(QStringLiteral("--minutes must be a whole number of minutes from 0 to %1.")
                          .arg(DataExchange::kMaxNumber));
     doc.SetCurrentDate(when.date);
-    doc.OpenDay();
     const quint32 id = doc.AddExerciseEntry(activity, minutes, when.time);
     if (id == 0)
         return Fail(QStringLiteral("The exercise could not be written."));
-    RefreshDay(doc);
     Out() << id << '\n';
     return 0;
 }
@@ -375,8 +360,8 @@ int EntryDelete(CliContext& c)
     if (std::none_of(rows.begin(), rows.end(), [id](const DiaryScreen::Row& r) { return r.entryId == id; }))
         return Fail(
             QStringLiteral("There is no entry with the id %1 on %2.").arg(id).arg(IsoDate(when.date)));
-    c.doc.DeleteEntry(id);
-    RefreshDay(c.doc);
+    if (!c.doc.DeleteEntry(id))
+        return Fail(QStringLiteral("The entry could not be deleted."));
     return 0;
 }
 
@@ -414,10 +399,9 @@ int WeightSet(CliContext& c)
     if (!ParseNumber(c.words[0], &kg) || kg < 0 || kg >= 1000)
         return Usage(QStringLiteral("weight set takes the weight in kg, from 0 to below 1000."));
     c.doc.SetCurrentDate(when.date);
-    c.doc.OpenDay();
-    c.doc.SaveDay(kg, c.doc.Day().params);
-    // The day's expenditure depends on the weight just stored.
-    RefreshDay(c.doc);
+    // The day's expenditure depends on the weight: stored with it.
+    if (!c.doc.OpenDay() || !c.doc.SaveDay(kg, c.doc.Day().params))
+        return Fail(QStringLiteral("The weight could not be written."));
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "profile/Measures.h"
 
 #include <algorithm>
+#include <functional>
 
 CFoodDBDoc::CFoodDBDoc(RecordStore& store, const Clock& clock)
     : m_store(store), m_clock(clock), m_recent(store), m_measures(store), m_foods(store), m_meals(store),
@@ -75,41 +76,48 @@ bool CFoodDBDoc::OpenProfile(quint32 id)
 {
     if (!m_profiles.FindId(id))
         return false;
-    ClearOpenMarks();
-    if (!m_profiles.FindId(id) || !m_profiles.Load())
+    // The marks move in one step: a failed write leaves the profile that was open marked.
+    RecordStore::Batch batch(m_store);
+    if (!ClearOpenMarks() || !m_profiles.FindId(id) || !m_profiles.Load() || !MarkOpen() || !batch.Commit())
         return false;
-    MarkOpenAndShow();
+    ProfileOpened();
+    UpdateAllViews();
     return true;
 }
 
-quint32 CFoodDBDoc::NewProfile()
+quint32 CFoodDBDoc::NewProfile(const QString& name)
 {
-    ClearOpenMarks();
-    const quint32 id = m_profiles.NewRecord();
-    if (id == 0)
+    RecordStore::Batch batch(m_store);
+    if (!ClearOpenMarks())
         return 0;
-    MarkOpenAndShow();
+    const quint32 id = m_profiles.NewRecord();
+    if (id != 0 && !name.isEmpty())
+        Profile().name = name;
+    if (id == 0 || !MarkOpen() || !batch.Commit())
+        return 0;
+    ProfileOpened();
+    UpdateAllViews();
     return id;
 }
 
-void CFoodDBDoc::MarkOpenAndShow()
+bool CFoodDBDoc::MarkOpen()
 {
     Profile().Set(CProfileTable::kOpen, true);
-    m_profiles.Save();
-    ProfileOpened();
-    UpdateAllViews();
+    return m_profiles.Save();
 }
 
-void CFoodDBDoc::ClearOpenMarks()
+bool CFoodDBDoc::ClearOpenMarks()
 {
     // Every profile: a mark left behind would open the wrong profile at the next start.
+    m_profileOpen = false;
     for (RecordOid o = m_profiles.First(); o; o = m_profiles.Next()) {
         if (!m_profiles.Load() || !Profile().Has(CProfileTable::kOpen))
             continue;
         Profile().Set(CProfileTable::kOpen, false);
-        m_profiles.Save();
+        if (!m_profiles.Save())
+            return false;
     }
-    m_profileOpen = false;
+    return true;
 }
 
 bool CFoodDBDoc::DeleteProfile(quint32 id)
@@ -129,13 +137,13 @@ bool CFoodDBDoc::DeleteProfile(quint32 id)
         }
         const quint32 dayId = days.Buffer().id;
         while (entries.FirstOfDay(dayId))
-            entries.DeleteCurrent();
-        days.DeleteCurrent();
+            if (!entries.DeleteCurrent())
+                return false; // the batch rolls back
+        if (!days.DeleteCurrent())
+            return false;
         o = days.Next(); // the cursor keeps its place in the order after its record is gone
     }
-    if (profiles.FindId(id))
-        profiles.DeleteCurrent();
-    if (!batch.Commit())
+    if (!profiles.FindId(id) || !profiles.DeleteCurrent() || !batch.Commit())
         return false;
     if (m_profileOpen && Profile().id == id)
         m_profileOpen = false;
@@ -154,26 +162,24 @@ void CFoodDBDoc::ShowCurrentDate(IDatePicker& picker) const
     picker.SetDate(m_currentDate);
 }
 
-void CFoodDBDoc::OpenDay()
+bool CFoodDBDoc::OpenDay()
 {
     const quint32 profile = Profile().id;
     // Looked up and made under one write lock: another writer cannot make the same day between.
     RecordStore::Batch batch(m_store);
     if (m_diary.FindDay(m_currentDate, profile))
-        return;
-    if (!m_diary.NewRecord()) {
-        batch.Abandon();
-        return;
-    }
+        return batch.Commit();
+    if (!m_diary.NewRecord())
+        return false;
     DayRecord& day = m_diary.Buffer();
     day.date = m_currentDate;
     day.profileId = profile;
     // A new day takes what the companion already recorded for it, so the first save keeps it.
     m_diary.MergeCompanionFigures();
-    if (!m_diary.Save())
-        batch.Abandon();
-    if (!batch.Commit())
-        m_diary.FindDay(m_currentDate, profile); // nothing made: the cursor leaves the rolled-back record
+    if (m_diary.Save() && batch.Commit())
+        return true;
+    m_diary.FindDay(m_currentDate, profile); // nothing made: the cursor leaves the rolled-back record
+    return false;
 }
 
 bool CFoodDBDoc::RefreshIfChangedElsewhere()
@@ -185,23 +191,44 @@ bool CFoodDBDoc::RefreshIfChangedElsewhere()
     return true;
 }
 
-void CFoodDBDoc::SaveDay(double weightKg, const std::array<double, 4>& params)
+bool CFoodDBDoc::SaveDay(double weightKg, const std::array<double, 4>& params)
 {
-    // Figures computed before another program added to the day would overwrite its work; under
-    // the write lock no other program can add between the look and the write.
-    RecordStore::Batch batch(m_store);
-    RefreshIfChangedElsewhere();
-    DayRecord& day = m_diary.Buffer();
-    day.date = m_currentDate;
-    day.profileId = Profile().id;
-    day.weight = weightKg;
-    day.params = params;
-    m_diary.Save();
+    return ChangeDay([&] {
+        DayRecord& day = m_diary.Buffer();
+        day.weight = weightKg;
+        day.params = params;
+        return m_diary.Save();
+    });
 }
 
-void CFoodDBDoc::SaveDay()
+bool CFoodDBDoc::SaveDay()
 {
-    SaveDay(m_diary.Buffer().weight, m_diary.Buffer().params);
+    const DayRecord day = m_diary.Buffer();
+    return SaveDay(day.weight, day.params);
+}
+
+bool CFoodDBDoc::ChangeDay(const std::function<bool()>& change)
+{
+    bool ok = false;
+    {
+        // Under the write lock no other program can add to the day between the look and the
+        // write: figures computed before its change would overwrite its work.
+        RecordStore::Batch batch(m_store);
+        RefreshIfChangedElsewhere();
+        ok = OpenDay() && change() && StoreDayFigures() && batch.Commit();
+    }
+    if (!ok && m_diary.FindDay(m_currentDate, Profile().id))
+        ComputeDay(m_diary.Buffer().id); // the figures of what is stored, nothing of the change
+    return ok;
+}
+
+bool CFoodDBDoc::StoreDayFigures()
+{
+    // The change may have left the cursor elsewhere; the figures belong to the displayed day.
+    if (!m_diary.FindDay(m_currentDate, Profile().id))
+        return false;
+    ComputeDay(m_diary.Buffer().id);
+    return m_diary.Save();
 }
 
 void CFoodDBDoc::ComputeDay(quint32 dayId)
@@ -281,12 +308,14 @@ quint32 CFoodDBDoc::AddEntry(const EntryRecord& fields)
     e.id = id;
     e.dayId = m_diary.Buffer().id;
     if (id == 0 || !m_meals.Save())
-        batch.Abandon();
+        return 0;
     return batch.Commit() ? id : 0;
 }
 
-quint32 CFoodDBDoc::AddMealEntry(quint32 foodId, double grams, double servings, const QString& servingName,
-                                 FileTime time)
+namespace {
+
+EntryRecord MealFields(quint32 foodId, double grams, double servings, const QString& servingName,
+                       FileTime time)
 {
     EntryRecord e;
     e.foodId = foodId;
@@ -294,7 +323,29 @@ quint32 CFoodDBDoc::AddMealEntry(quint32 foodId, double grams, double servings, 
     e.servings = servings;
     e.servingName = servingName;
     e.time = time;
-    return AddEntry(e);
+    return e;
+}
+
+} // namespace
+
+quint32 CFoodDBDoc::AddMealEntry(quint32 foodId, double grams, double servings, const QString& servingName,
+                                 FileTime time)
+{
+    quint32 id = 0;
+    const bool ok = ChangeDay(
+        [&] { return (id = AddEntry(MealFields(foodId, grams, servings, servingName, time))) != 0; });
+    return ok ? id : 0;
+}
+
+quint32 CFoodDBDoc::LogMeal(quint32 foodId, const QString& foodName, double grams, double servings,
+                            const QString& servingName, FileTime time)
+{
+    quint32 id = 0;
+    const bool ok = ChangeDay([&] {
+        id = AddEntry(MealFields(foodId, grams, servings, servingName, time));
+        return id != 0 && NoteRecentFood(foodId, foodName, grams, servingName, servings);
+    });
+    return ok ? id : 0;
 }
 
 std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<quint32>& ids, FileTime to,
@@ -324,25 +375,22 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
     }
     SetCurrentDate(to);
     std::vector<quint32> made;
-    RecordStore::Batch batch(m_store);
-    OpenDay();
-    for (EntryRecord e : copied) {
-        // The same time of day on the other date.
-        e.time = FileTime(to.Date().Ticks() + (e.time.Ticks() - from.Date().Ticks()));
-        const quint32 id = AddEntry(e);
-        if (id == 0) {
-            batch.Abandon();
-            break;
+    // The entries and the target day's figures (and its record for the companion) in one step.
+    const bool ok = ChangeDay([&] {
+        for (EntryRecord e : copied) {
+            // The same time of day on the other date.
+            e.time = FileTime(to.Date().Ticks() + (e.time.Ticks() - from.Date().Ticks()));
+            const quint32 id = AddEntry(e);
+            if (id == 0)
+                return false;
+            made.push_back(id);
         }
-        made.push_back(id);
-    }
-    if (!batch.Commit()) {
+        return true;
+    });
+    if (!ok) {
         *error = tr("The entries could not be written.");
         return {};
     }
-    // The target day's figures, and its record for the companion.
-    ComputeDay(m_diary.Buffer().id);
-    SaveDay();
     UpdateAllViews();
     return made;
 }
@@ -353,7 +401,9 @@ quint32 CFoodDBDoc::AddExerciseEntry(quint32 activity, quint32 minutes, FileTime
     e.activity = activity;
     e.minutes = minutes;
     e.time = time;
-    return AddEntry(e);
+    quint32 id = 0;
+    const bool ok = ChangeDay([&] { return (id = AddEntry(e)) != 0; });
+    return ok ? id : 0;
 }
 
 void CFoodDBDoc::AddMeal()
@@ -362,30 +412,30 @@ void CFoodDBDoc::AddMeal()
     if (!m_foodChooser || !m_foodChooser->ChooseFood((Profile().filtersMask & 1) != 0, &choice))
         return;
     const Serving serving = DefaultServing(choice.foodId);
-    const quint32 id = AddMealEntry(choice.foodId, serving.grams, 1.0, serving.name, m_clock.NowFileTime());
-    if (id == 0)
-        return;
-    if (Profile().Has(CProfileTable::kShowMealProperties))
+    const quint32 id =
+        LogMeal(choice.foodId, choice.name, serving.grams, 1.0, serving.name, m_clock.NowFileTime());
+    if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties)) {
         EditEntry(id, choice.name);
-    NoteRecentFood(choice.foodId, choice.name, serving.grams, serving.name, 1.0);
+        // The food is remembered with the serving it was chosen with, whatever the dialog changed.
+        NoteRecentFood(choice.foodId, choice.name, serving.grams, serving.name, 1.0);
+    }
     UpdateAllViews();
 }
 
 quint32 CFoodDBDoc::AddMealFromRecent(quint32 foodId)
 {
     m_recent.Reopen(CDbTable::kIdProp);
-    quint32 id = 0;
-    if (m_recent.FindId(foodId) && m_recent.Load()) {
-        RecentFoodRecord& r = m_recent.Buffer();
-        r.lastUse = m_clock.NowFileTime();
-        const RecentFoodRecord used = r;
-        m_recent.Save();
-        id = AddMealEntry(foodId, used.weight, used.servings, used.servingName, used.lastUse);
-        if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties))
-            EditEntry(id, used.name);
-        UpdateAllViews();
-    }
+    const bool found = m_recent.FindId(foodId) && m_recent.Load();
+    const RecentFoodRecord used = m_recent.Buffer();
     m_recent.Reopen(CLruFoodsTable::kLastUseProp);
+    if (!found)
+        return 0;
+    // Noted again as used now, with the amount of its last use.
+    const quint32 id =
+        LogMeal(foodId, used.name, used.weight, used.servings, used.servingName, m_clock.NowFileTime());
+    if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties))
+        EditEntry(id, used.name);
+    UpdateAllViews();
     return id;
 }
 
@@ -395,71 +445,92 @@ void CFoodDBDoc::AddExercise()
     quint32 minutes = 0;
     if (!m_exerciseDbDialog || !m_exerciseDbDialog->Run(&activity, &minutes))
         return;
-    AddExerciseEntry(activity, minutes, m_clock.NowFileTime());
+    AddExerciseEntry(activity, minutes, m_clock.NowFileTime()); // a failed write is told by the store
     UpdateAllViews();
 }
 
-void CFoodDBDoc::EditEntry(quint32 entryId, const QString& name)
+bool CFoodDBDoc::EditEntry(quint32 entryId, const QString& name)
 {
     m_meals.Reopen(CDbTable::kIdProp);
-    if (m_meals.FindId(entryId) && m_meals.Load()) {
-        EntryRecord& e = m_meals.Buffer();
-        const LocalDateTime at = e.time.ToLocal();
-        if (!e.IsExercise()) {
-            IMealPropertiesDialog::Values v{e.foodId,      name,    e.weight, e.servings,
-                                            e.servingName, at.hour, at.minute};
-            if (m_mealDialog && m_mealDialog->Run(tr("Meal properties"), &v)) {
-                e.time = WithTimeOfDay(e.time, v.hour, v.minute);
-                e.weight = v.grams;
-                e.servingName = v.servingName;
-                e.servings = v.servings;
-                const EntryRecord saved = e;
-                m_meals.Save();
-                NoteRecentFood(saved.foodId, name, saved.weight, saved.servingName, saved.servings);
-            }
-        } else {
-            quint32 minutes = e.minutes;
-            int hour = at.hour;
-            int minute = at.minute;
-            if (m_exerciseDialog &&
-                m_exerciseDialog->Run(ActivityName(e.activity), &minutes, &hour, &minute)) {
-                e.time = WithTimeOfDay(e.time, hour, minute);
-                e.minutes = minutes;
-                m_meals.Save();
-            }
-        }
+    const bool found = m_meals.FindId(entryId) && m_meals.Load();
+    EntryRecord e = m_meals.Buffer();
+    m_meals.Reopen(CMealTable::kDayProp);
+    if (!found)
+        return false;
+    // The dialog runs before the write lock is taken: another program may write meanwhile.
+    const LocalDateTime at = e.time.ToLocal();
+    bool changed = false;
+    if (!e.IsExercise()) {
+        IMealPropertiesDialog::Values v{e.foodId,      name,    e.weight, e.servings,
+                                        e.servingName, at.hour, at.minute};
+        changed = m_mealDialog && m_mealDialog->Run(tr("Meal properties"), &v);
+        e.time = WithTimeOfDay(e.time, v.hour, v.minute);
+        e.weight = v.grams;
+        e.servingName = v.servingName;
+        e.servings = v.servings;
+    } else {
+        quint32 minutes = e.minutes;
+        int hour = at.hour;
+        int minute = at.minute;
+        changed =
+            m_exerciseDialog && m_exerciseDialog->Run(ActivityName(e.activity), &minutes, &hour, &minute);
+        e.time = WithTimeOfDay(e.time, hour, minute);
+        e.minutes = minutes;
+    }
+    bool ok = true;
+    if (changed)
+        ok = ChangeDay([&] {
+            if (!WriteEntry(e))
+                return false;
+            return e.IsExercise() || NoteRecentFood(e.foodId, name, e.weight, e.servingName, e.servings);
+        });
+    UpdateAllViews();
+    return ok;
+}
+
+bool CFoodDBDoc::WriteEntry(const EntryRecord& e)
+{
+    m_meals.Reopen(CDbTable::kIdProp);
+    bool ok = m_meals.FindId(e.id) && m_meals.Load();
+    if (ok) {
+        m_meals.Buffer() = e;
+        ok = m_meals.Save();
     }
     m_meals.Reopen(CMealTable::kDayProp);
-    UpdateAllViews();
+    return ok;
 }
 
-void CFoodDBDoc::DeleteEntry(quint32 entryId)
+bool CFoodDBDoc::DeleteEntry(quint32 entryId)
 {
-    m_meals.Reopen(CDbTable::kIdProp);
-    if (m_meals.FindId(entryId))
-        m_meals.DeleteCurrent();
-    m_meals.Reopen(CMealTable::kDayProp);
+    const bool ok = ChangeDay([&] {
+        m_meals.Reopen(CDbTable::kIdProp);
+        const bool deleted = m_meals.FindId(entryId) && m_meals.DeleteCurrent();
+        m_meals.Reopen(CMealTable::kDayProp);
+        return deleted;
+    });
     UpdateAllViews();
+    return ok;
 }
 
-void CFoodDBDoc::NoteRecentFood(quint32 foodId, const QString& foodName, double grams,
+bool CFoodDBDoc::NoteRecentFood(quint32 foodId, const QString& foodName, double grams,
                                 const QString& servingName, double servings)
 {
+    RecordStore::Batch batch(m_store);
     m_recent.Reopen(CDbTable::kIdProp);
-    if (!(m_recent.FindId(foodId) && m_recent.Load()) && !m_recent.NewRecord(foodId)) {
-        m_recent.Reopen(CLruFoodsTable::kLastUseProp);
-        return;
+    bool ok = (m_recent.FindId(foodId) && m_recent.Load()) || m_recent.NewRecord(foodId);
+    if (ok) {
+        RecentFoodRecord& r = m_recent.Buffer();
+        r.name = foodName;
+        r.weight = grams;
+        r.servingName = servingName;
+        r.servings = servings;
+        r.lastUse = m_clock.NowFileTime();
+        ok = m_recent.Save();
     }
-    RecentFoodRecord& r = m_recent.Buffer();
-    r.name = foodName;
-    r.weight = grams;
-    r.servingName = servingName;
-    r.servings = servings;
-    r.lastUse = m_clock.NowFileTime();
-    m_recent.Save();
     m_recent.Reopen(CLruFoodsTable::kLastUseProp);
-    if (m_recent.Count() > static_cast<quint32>(kMaxRecentFoods) && m_recent.First())
-        m_recent.DeleteCurrent();
+    if (ok && m_recent.Count() > static_cast<quint32>(kMaxRecentFoods) && m_recent.First())
+        ok = m_recent.DeleteCurrent();
+    return ok && batch.Commit();
 }
 
 // ---- rules ------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "storage/NutrientValues.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -65,8 +66,9 @@ public:
     bool OpenMarkedProfile();
     // Marks a profile as the open one (clearing the others) and opens it.
     bool OpenProfile(quint32 id);
-    quint32 NewProfile();
-    void ClearOpenMarks();
+    // A new profile, with the name given or the default one, made the open one in one step.
+    quint32 NewProfile(const QString& name = QString());
+    bool ClearOpenMarks();
     // Deletes a profile with its whole diary (every day record and its entries), in one step.
     // When it was the open profile, no profile is open afterwards.
     bool DeleteProfile(quint32 id);
@@ -76,10 +78,12 @@ public:
     void SetCurrentDate(FileTime date) { m_currentDate = date.Date(); }
     void SetCurrentDate(const IDatePicker& picker);
     void ShowCurrentDate(IDatePicker& picker) const;
-    void OpenDay();
-    void SaveDay(double weightKg, const std::array<double, 4>& params);
+    // Finds the displayed day's record, making it when there is none; false when it could not be made.
+    bool OpenDay();
+    // Stores the day's weight and parameters with the figures that follow from them, in one step.
+    bool SaveDay(double weightKg, const std::array<double, 4>& params);
     // Saves the day with the weight and parameters it has.
-    void SaveDay();
+    bool SaveDay();
     void ComputeDay(quint32 dayId);
     // When another program changed the data file since the day was last computed, the day is
     // opened and computed anew from what is stored; true when it was.
@@ -95,18 +99,24 @@ public:
     double Fraction() const { return m_fraction; }
 
     // ---- changes ----
+    // Each change below writes its entries and the displayed day's figures computed anew in one
+    // transaction: either all of it is stored, or nothing (false / 0), and the figures then are
+    // those of what is stored.
     void AddMeal();
     void AddExercise();
     // A meal of a recently used food with the amount of its last use, at the current time;
     // returns the new entry's id, 0 when the food is not among the recent ones.
     quint32 AddMealFromRecent(quint32 foodId);
-    void EditEntry(quint32 entryId, const QString& name);
-    void DeleteEntry(quint32 entryId);
-    void NoteRecentFood(quint32 foodId, const QString& foodName, double grams, const QString& servingName,
+    bool EditEntry(quint32 entryId, const QString& name);
+    bool DeleteEntry(quint32 entryId);
+    bool NoteRecentFood(quint32 foodId, const QString& foodName, double grams, const QString& servingName,
                         double servings);
     // Writes a meal or exercise entry of the displayed day; returns its id (0 when not written).
     quint32 AddMealEntry(quint32 foodId, double grams, double servings, const QString& servingName,
                          FileTime time);
+    // A meal as a person logs it: the entry, and the food noted among the recent ones.
+    quint32 LogMeal(quint32 foodId, const QString& foodName, double grams, double servings,
+                    const QString& servingName, FileTime time);
     quint32 AddExerciseEntry(quint32 activity, quint32 minutes, FileTime time);
     // Copies entries of a day (the ones listed, or every one when none is) to another day, each
     // with its food, serving size, servings, grams or its activity and minutes, at its time of
@@ -140,10 +150,16 @@ public:
 
 private:
     void ProfileOpened();
-    // The profile in the buffer becomes the open one, marked so in the store, and the views show it.
-    void MarkOpenAndShow();
+    // Marks the profile in the buffer as the open one in the store.
+    bool MarkOpen();
     // Writes a new entry of the displayed day with these fields.
     quint32 AddEntry(const EntryRecord& fields);
+    // Writes an entry's fields over its record.
+    bool WriteEntry(const EntryRecord& e);
+    // Runs a change of the displayed day and stores the day with its figures computed anew, in
+    // one transaction; the change returns false to roll everything back.
+    bool ChangeDay(const std::function<bool()>& change);
+    bool StoreDayFigures();
     FileTime WithTimeOfDay(FileTime date, int hour, int minute) const;
 
     RecordStore& m_store;

@@ -37,9 +37,9 @@ std::optional<quint32> FoodEditor::NewFolder(std::optional<quint32> selected)
     return id ? std::optional<quint32>(id) : std::nullopt;
 }
 
-void FoodEditor::FinishLabelEdit(quint32 folderId, const QString& text)
+bool FoodEditor::FinishLabelEdit(quint32 folderId, const QString& text)
 {
-    m_tree.RenameFolder(folderId, text);
+    return m_tree.RenameFolder(folderId, text); // a failed write is told by the store
 }
 
 bool FoodEditor::DeleteFolder(std::optional<quint32> selected)
@@ -79,14 +79,16 @@ bool FoodEditor::DeleteFoods(const std::vector<quint32>& foodIds)
     CFoodTable& foods = m_tree.Foods();
     foods.Reopen(CDbTable::kIdProp);
     for (quint32 id : foodIds) {
-        if (foods.FindId(id))
-            foods.DeleteCurrent();
+        if (foods.FindId(id) && !foods.DeleteCurrent())
+            return false; // the batch rolls back
         const PropVal own = PropVal::UI4(CSubFoodTable::kCompositeProp, id);
         for (RecordOid o = m_store.FindFirstEqual(m_components.Handle(), own); o;
              o = m_store.FindFirstEqual(m_components.Handle(), own))
-            m_store.RemoveRecord(m_components.Handle(), o);
+            if (!m_store.RemoveRecord(m_components.Handle(), o))
+                return false;
         for (RecordOid o = m_measures.FirstOfFood(id); o; o = m_measures.FirstOfFood(id))
-            m_measures.DeleteCurrent();
+            if (!m_measures.DeleteCurrent())
+                return false;
     }
     return batch.Commit();
 }
@@ -150,7 +152,8 @@ quint32 FoodEditor::CopyFood(quint32 sourceId, quint32 folder)
         const quint32 copy = m_measures.NewRecord(id);
         m_measures.Buffer().description = s.description;
         m_measures.Buffer().weight = s.weight;
-        m_measures.Save();
+        if (copy == 0 || !m_measures.Save())
+            return 0;
         if (s.id == food.defaultServingId)
             defaultServing = copy;
     }
@@ -184,13 +187,19 @@ std::optional<quint32> FoodEditor::Paste(std::optional<quint32> selected)
         for (quint32 id : m_clipboard) {
             if (foods.FindId(id) && foods.Load()) {
                 foods.Buffer().folderId = target;
-                foods.Save();
+                if (!foods.Save())
+                    batch.Abandon();
             }
         }
+        if (!batch.Commit())
+            return moved; // nothing moved: the clipboard stays for another try
     } else {
         RecordStore::Batch batch(m_store);
         for (quint32 id : m_clipboard)
-            CopyFood(id, target);
+            if (CopyFood(id, target) == 0)
+                batch.Abandon();
+        if (!batch.Commit())
+            return moved;
     }
     ClearClipboard();
     return moved;

@@ -34,7 +34,7 @@ public:
     // A new folder "New folder" in the selected folder; none (with a message) in a second-level one.
     std::optional<quint32> NewFolder(std::optional<quint32> selected);
     // The end of a label edit: the text is stored in the folder's record (nothing for Root).
-    void FinishLabelEdit(quint32 folderId, const QString& text);
+    bool FinishLabelEdit(quint32 folderId, const QString& text);
     // Deletes the selected folder after its checks and the question; true when deleted.
     bool DeleteFolder(std::optional<quint32> selected);
     // Deletes foods with their own components and serving sizes after the question.

@@ -62,8 +62,7 @@ bool FoodTree::DeleteFolder(quint32 id)
 {
     if (id == kRoot || !m_tree.FindNode(id))
         return false;
-    m_tree.DeleteCurrent();
-    return true;
+    return m_tree.DeleteCurrent();
 }
 
 bool FoodTree::MoveFolder(quint32 id, quint32 newParentId)

@@ -149,7 +149,8 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
         if (exists) {
             ++result.updated;
             for (RecordOid o = measures.FirstOfFood(foodId); o; o = measures.FirstOfFood(foodId))
-                measures.DeleteCurrent();
+                if (!measures.DeleteCurrent())
+                    batch.Abandon();
         } else {
             foods.Buffer() = FoodRecord();
             foods.Buffer().id = foodId;
@@ -177,10 +178,8 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
                 r.defaultServingId = nextServingId;
             ++nextServingId;
         }
-        if (exists)
-            foods.Save();
-        else
-            foods.Insert();
+        if (!(exists ? foods.Save() : foods.Insert() != 0))
+            batch.Abandon(); // a failed write fails the whole import
         written.insert(foodId);
         ++result.foods;
     }

@@ -526,7 +526,11 @@ RecordStore::Batch::Batch(RecordStore& store) : m_store(&store)
 
 RecordStore::Batch::~Batch()
 {
-    Commit();
+    // Ended without a commit (an error or an early return): nothing of it may reach the file.
+    if (m_active) {
+        Abandon();
+        static_cast<void>(Commit()); // rolls back; the caller that did not commit expects nothing
+    }
 }
 
 void RecordStore::Batch::Abandon()

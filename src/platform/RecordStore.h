@@ -95,15 +95,15 @@ public:
     // sortProp 0 opens in store order.
     bool OpenDb(DbHandle& h, const QString& name, quint16 sortProp);
     void CloseDb(DbHandle& h);
-    bool DropDb(DbHandle& h);
+    [[nodiscard]] bool DropDb(DbHandle& h);
     // Deletes every record of the handle's database; the database and every handle on it stay.
-    bool DeleteAllRecords(DbHandle& h);
+    [[nodiscard]] bool DeleteAllRecords(DbHandle& h);
     quint32 CountRecords(const DbHandle& h);
     // Writes the database's records again, in the same order, side by side at the end of the
     // file, when they lie spread among other databases' records: a walk over them then reads a
     // few pages instead of most of the file. True when they were moved. Cursors on the
     // database are lost.
-    bool GatherRecords(DbHandle& h);
+    [[nodiscard]] bool GatherRecords(DbHandle& h);
     // Whether a record of the database holds the property with that value, on any property,
     // sort key or not: the records' bytes are searched, and only those that hold the value's
     // bytes are read.
@@ -127,12 +127,14 @@ public:
 
     // All properties of the current record, or those of ids that exist.
     bool ReadProps(const DbHandle& h, std::vector<PropVal>* out, const std::vector<quint16>* ids = nullptr);
-    RecordOid WriteProps(DbHandle& h, WriteTarget target, const std::vector<PropVal>& props);
-    bool RemoveProps(DbHandle& h, const std::vector<PropKey>& props);
-    bool RemoveRecord(DbHandle& h, RecordOid oid);
+    [[nodiscard]] RecordOid WriteProps(DbHandle& h, WriteTarget target, const std::vector<PropVal>& props);
+    [[nodiscard]] bool RemoveProps(DbHandle& h, const std::vector<PropKey>& props);
+    [[nodiscard]] bool RemoveRecord(DbHandle& h, RecordOid oid);
 
-    // Groups the writes of its lifetime in one transaction. Nested batches join the outer one;
-    // Abandon() rolls the whole outer batch back when it ends.
+    // Groups the writes of its lifetime in one transaction, which reaches the file only through
+    // Commit(): a batch that ends without one (an error, an early return) rolls back. Nested
+    // batches join the outer one; an abandoned or uncommitted nested batch rolls the whole outer
+    // batch back when it ends.
     class Batch
     {
     public:
@@ -141,7 +143,7 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         // Ends the batch now; false when the outer commit failed or the batch was abandoned.
-        bool Commit();
+        [[nodiscard]] bool Commit();
         void Abandon();
 
     private:

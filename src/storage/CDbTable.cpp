@@ -71,11 +71,10 @@ RecordOid CDbTable::NextWith(const PropVal& value)
     return m_store.FindNextEqual(m_handle, value);
 }
 
-void CDbTable::DeleteCurrent()
+bool CDbTable::DeleteCurrent()
 {
     const RecordOid oid = m_store.CurrentRecord(m_handle);
-    if (oid != 0)
-        m_store.RemoveRecord(m_handle, oid);
+    return oid != 0 && m_store.RemoveRecord(m_handle, oid);
 }
 
 quint32 CDbTable::Count()

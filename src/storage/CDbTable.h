@@ -27,11 +27,11 @@ public:
     // Creates the database when absent, then opens it in the wrapper's default order.
     virtual bool OpenTable();
     // Writes a record with the wrapper's defaults and a new id; the cursor is left on it.
-    virtual quint32 NewRecord() = 0;
+    [[nodiscard]] virtual quint32 NewRecord() = 0;
     // Reads the current record into the buffer.
     virtual bool Load() = 0;
     // Writes the whole buffer into the current record.
-    virtual bool Save() = 0;
+    [[nodiscard]] virtual bool Save() = 0;
 
     quint32 NextId();
     // The same for a table kept in another order: read in id order, then reopened in `order`.
@@ -43,15 +43,15 @@ public:
     // on the first record. Then the next one after the cursor that holds it.
     RecordOid FirstWith(const PropVal& value);
     RecordOid NextWith(const PropVal& value);
-    void DeleteCurrent();
+    [[nodiscard]] bool DeleteCurrent();
     quint32 Count();
-    bool DropDatabase();
+    [[nodiscard]] bool DropDatabase();
     RecordOid GoTo(RecordOid oid);
     void CloseTable();
     bool Reopen(quint16 sortProp);
 
     // Writes every record to a backup file. Failures are told through messages.
-    bool BackupTo(const QString& path, IMessageBox* messages);
+    [[nodiscard]] bool BackupTo(const QString& path, IMessageBox* messages);
 
     RecordOid CurrentRecord() const { return m_store.CurrentRecord(m_handle); }
 
@@ -61,7 +61,7 @@ public:
 
 protected:
     bool ReadCurrent(std::vector<PropVal>* props);
-    RecordOid Write(RecordStore::WriteTarget target, const std::vector<PropVal>& props);
+    [[nodiscard]] RecordOid Write(RecordStore::WriteTarget target, const std::vector<PropVal>& props);
 
     RecordStore& m_store;
     DbHandle m_handle;

@@ -104,11 +104,14 @@ bool CDiaryTable::Save()
         return false;
     }
     if (OpenExchange()) {
-        if (FindExchange(m_rec.date, m_rec.profileId))
-            UpdateExchange();
-        else
-            AddExchange(m_rec.date, m_rec.profileId);
+        const bool written = FindExchange(m_rec.date, m_rec.profileId)
+                                 ? UpdateExchange()
+                                 : AddExchange(m_rec.date, m_rec.profileId);
         CloseExchange();
+        if (!written) {
+            batch.Abandon();
+            return false;
+        }
     }
     return batch.Commit();
 }
@@ -154,33 +157,33 @@ bool CDiaryTable::FindExchange(FileTime date, quint32 profileId)
     return false;
 }
 
-void CDiaryTable::AddExchange(FileTime date, quint32 profileId)
+bool CDiaryTable::AddExchange(FileTime date, quint32 profileId)
 {
     const double intake = m_rec.values[Nutrient::Energy];
     if (intake <= 0 && m_rec.weight <= 0)
-        return;
-    m_store.WriteProps(m_exHandle, RecordStore::WriteTarget::New,
-                       {PropVal::Time(kExDateProp, date),
-                        PropVal::UI4(kExStampProp, m_clock.NowFileTime().SecondsSince1970()),
-                        PropVal::UI4(kExProfileProp, profileId), PropVal::R8(kExIntakeProp, intake),
-                        PropVal::R8(kExExpenditureProp, 0.0), PropVal::R8(kExWeightProp, m_rec.weight)});
+        return true;
+    return m_store.WriteProps(m_exHandle, RecordStore::WriteTarget::New,
+                              {PropVal::Time(kExDateProp, date),
+                               PropVal::UI4(kExStampProp, m_clock.NowFileTime().SecondsSince1970()),
+                               PropVal::UI4(kExProfileProp, profileId), PropVal::R8(kExIntakeProp, intake),
+                               PropVal::R8(kExExpenditureProp, 0.0),
+                               PropVal::R8(kExWeightProp, m_rec.weight)}) != 0;
 }
 
-void CDiaryTable::UpdateExchange()
+bool CDiaryTable::UpdateExchange()
 {
     if (m_exOid == 0 || !m_store.GoToRecord(m_exHandle, m_exOid))
-        return;
+        return false;
     const double intake = m_rec.values[Nutrient::Energy];
-    if (m_exchange.expenditure == 0 && intake == 0 && m_rec.weight == 0) {
-        m_store.RemoveRecord(m_exHandle, m_exOid);
-        return;
-    }
-    m_store.WriteProps(m_exHandle, RecordStore::WriteTarget::Current,
-                       {PropVal::Time(kExDateProp, m_exchange.date),
-                        PropVal::UI4(kExStampProp, m_clock.NowFileTime().SecondsSince1970()),
-                        PropVal::UI4(kExProfileProp, m_rec.profileId), PropVal::R8(kExIntakeProp, intake),
-                        PropVal::R8(kExExpenditureProp, m_exchange.expenditure),
-                        PropVal::R8(kExWeightProp, m_rec.weight)});
+    if (m_exchange.expenditure == 0 && intake == 0 && m_rec.weight == 0)
+        return m_store.RemoveRecord(m_exHandle, m_exOid);
+    return m_store.WriteProps(m_exHandle, RecordStore::WriteTarget::Current,
+                              {PropVal::Time(kExDateProp, m_exchange.date),
+                               PropVal::UI4(kExStampProp, m_clock.NowFileTime().SecondsSince1970()),
+                               PropVal::UI4(kExProfileProp, m_rec.profileId),
+                               PropVal::R8(kExIntakeProp, intake),
+                               PropVal::R8(kExExpenditureProp, m_exchange.expenditure),
+                               PropVal::R8(kExWeightProp, m_rec.weight)}) != 0;
 }
 
 bool CDiaryTable::SeekDay(FileTime date, quint32 profileId)

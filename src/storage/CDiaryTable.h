@@ -56,11 +56,11 @@ public:
     CDiaryTable(RecordStore& store, const Clock& clock);
 
     bool OpenTable() override;
-    quint32 NewRecord() override;
+    [[nodiscard]] quint32 NewRecord() override;
     // Reads the day record; with companion exercises on, merges the companion's figures.
     bool Load() override;
     // Writes the day record and offers its figures to the companion in the same transaction.
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
 
     bool FindDay(FileTime date, quint32 profileId);
     bool SeekDay(FileTime date, quint32 profileId);
@@ -78,8 +78,8 @@ public:
 
     // Exchange steps; the exchange handle must be open.
     bool FindExchange(FileTime date, quint32 profileId);
-    void AddExchange(FileTime date, quint32 profileId);
-    void UpdateExchange();
+    [[nodiscard]] bool AddExchange(FileTime date, quint32 profileId);
+    [[nodiscard]] bool UpdateExchange();
 
 private:
     std::vector<PropVal> Props() const override;

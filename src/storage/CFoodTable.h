@@ -33,9 +33,9 @@ public:
 
     explicit CFoodTable(RecordStore& store);
 
-    quint32 NewRecord() override { return NewRecord(0); }
+    [[nodiscard]] quint32 NewRecord() override { return NewRecord(0); }
     // id 0 takes NextId.
-    quint32 NewRecord(quint32 id);
+    [[nodiscard]] quint32 NewRecord(quint32 id);
 
 private:
     std::vector<PropVal> Props() const override;

@@ -27,9 +27,9 @@ public:
 
     explicit CLruFoodsTable(RecordStore& store);
 
-    quint32 NewRecord() override { return NewRecord(m_rec.foodId); }
+    [[nodiscard]] quint32 NewRecord() override { return NewRecord(m_rec.foodId); }
     // A record for the food with empty defaults; the caller sets the time of use and saves.
-    quint32 NewRecord(quint32 foodId);
+    [[nodiscard]] quint32 NewRecord(quint32 foodId);
 
 private:
     std::vector<PropVal> Props() const override;

@@ -36,7 +36,7 @@ public:
 
     explicit CMealTable(RecordStore& store);
 
-    quint32 NewRecord() override;
+    [[nodiscard]] quint32 NewRecord() override;
 
     RecordOid FirstOfDay(quint32 dayId);
     RecordOid NextOfDay(quint32 dayId);

@@ -20,10 +20,10 @@ public:
 
     explicit CMeasuresTable(RecordStore& store);
 
-    quint32 NewRecord() override { return NewRecord(0); }
+    [[nodiscard]] quint32 NewRecord() override { return NewRecord(0); }
     // A new serving size of the food; the id is taken in id order whatever the handle's order,
     // and the handle keeps its order with the cursor on the new record.
-    quint32 NewRecord(quint32 foodId);
+    [[nodiscard]] quint32 NewRecord(quint32 foodId);
 
     RecordOid FirstOfFood(quint32 foodId);
     RecordOid NextOfFood(quint32 foodId);

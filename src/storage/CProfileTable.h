@@ -115,7 +115,7 @@ public:
     CProfileTable(RecordStore& store, const Clock& clock);
 
     // Writes a profile with the defaults of a new profile (start date today) and a new id.
-    quint32 NewRecord() override;
+    [[nodiscard]] quint32 NewRecord() override;
 
     static Record Defaults(quint32 id, FileTime today);
     static QString EncodeSummaryLines(const std::array<int, kSummaryLines>& codes);

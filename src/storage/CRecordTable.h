@@ -20,11 +20,11 @@ public:
         return true;
     }
 
-    bool Save() override { return Write(RecordStore::WriteTarget::Current, Props()) != 0; }
+    [[nodiscard]] bool Save() override { return Write(RecordStore::WriteTarget::Current, Props()) != 0; }
 
     // Writes the whole buffer as a new record in one write; the buffer's id is the caller's
     // to choose and the cursor is not moved.
-    RecordOid Insert() { return Write(RecordStore::WriteTarget::New, Props()); }
+    [[nodiscard]] RecordOid Insert() { return Write(RecordStore::WriteTarget::New, Props()); }
 
     // Every record with a property of this value, read into the buffer in turn; the cursor stays
     // where it is. The visitor returns false to stop.

@@ -25,7 +25,7 @@ public:
     explicit CSubFoodTable(RecordStore& store);
 
     // Writes the buffer as a new row and leaves the cursor on it; returns the composite food's id.
-    quint32 NewRecord() override;
+    [[nodiscard]] quint32 NewRecord() override;
 
 private:
     std::vector<PropVal> Props() const override;

@@ -21,9 +21,9 @@ public:
 
     explicit CTreeTable(RecordStore& store);
 
-    quint32 NewRecord() override { return NewRecord(0); }
+    [[nodiscard]] quint32 NewRecord() override { return NewRecord(0); }
     // id 0 takes NextNodeId.
-    quint32 NewRecord(quint32 id);
+    [[nodiscard]] quint32 NewRecord(quint32 id);
 
     quint32 NextNodeId();
     RecordOid FindNode(quint32 id);

@@ -35,14 +35,15 @@ std::vector<PropVal> Read(CDbTable& table)
 }
 
 // Removes the listed properties of the current record one by one, whatever their old type.
-void RemoveOld(CDbTable& table, const std::vector<PropVal>& props, const std::vector<quint16>& ids)
+bool RemoveOld(CDbTable& table, const std::vector<PropVal>& props, const std::vector<quint16>& ids)
 {
     for (quint16 id : ids) {
         for (const PropVal& p : props) {
-            if (p.Id() == id)
-                table.Store().RemoveProps(table.Handle(), {{id, p.Type()}});
+            if (p.Id() == id && !table.Store().RemoveProps(table.Handle(), {{id, p.Type()}}))
+                return false;
         }
     }
+    return true;
 }
 
 std::vector<quint16> Range(quint16 first, quint16 last)
@@ -76,7 +77,8 @@ bool DatabaseConversion::Run()
     // above read a few pages of the file at the next start, not most of it.
     CTreeTable folders(m_store);
     if (folders.Reopen(CTreeTable::kNodeProp))
-        m_store.GatherRecords(folders.Handle());
+        static_cast<void>(
+            m_store.GatherRecords(folders.Handle())); // only faster reads: may be left for later
     return converted || tree || repaired;
 }
 
@@ -92,16 +94,15 @@ bool DatabaseConversion::ConvertTo20()
                          IMessageBox::Icon::None);
     WaitCursorScope wait(m_waitCursor);
     RecordStore::Batch batch(m_store);
-    ConvertFoods();
-    ConvertComponents();
-    ConvertDays();
-    ConvertEntries();
-    ConvertServings();
-    ConvertProfiles();
-    return batch.Commit();
+    if (!(ConvertFoods() && ConvertComponents() && ConvertDays() && ConvertEntries() && ConvertServings() &&
+          ConvertProfiles()))
+        batch.Abandon();
+    if (!batch.Commit())
+        m_failed = true;
+    return true;
 }
 
-void DatabaseConversion::ConvertFoods()
+bool DatabaseConversion::ConvertFoods()
 {
     CFoodTable foods(m_store);
     // Every number was text, and the energy was not kept.
@@ -126,12 +127,13 @@ void DatabaseConversion::ConvertFoods()
         f.referenceWeight = Number(r, CFoodTable::kReferenceWeightProp);
         f.componentCount = r.UInt(CFoodTable::kComponentCountProp);
         f.defaultServingId = r.UInt(CFoodTable::kDefaultServingProp);
-        RemoveOld(foods, props, changed);
-        foods.Save();
+        if (!RemoveOld(foods, props, changed) || !foods.Save())
+            return false;
     }
+    return true;
 }
 
-void DatabaseConversion::ConvertComponents()
+bool DatabaseConversion::ConvertComponents()
 {
     CSubFoodTable parts(m_store);
     std::set<quint32> composites;
@@ -153,15 +155,18 @@ void DatabaseConversion::ConvertComponents()
                             Number(r, CSubFoodTable::kServingsProp)});
         }
         for (RecordOid o : oids)
-            m_store.RemoveRecord(parts.Handle(), o);
+            if (!m_store.RemoveRecord(parts.Handle(), o))
+                return false;
         for (const ComponentRecord& row : rows) {
             parts.Buffer() = row;
-            parts.NewRecord();
+            if (!parts.NewRecord())
+                return false;
         }
     }
+    return true;
 }
 
-void DatabaseConversion::ConvertDays()
+bool DatabaseConversion::ConvertDays()
 {
     CDiaryTable days(m_store, m_clock);
     days.Reopen(CDbTable::kIdProp);
@@ -178,14 +183,17 @@ void DatabaseConversion::ConvertDays()
         d.profileId = r.UInt(CDiaryTable::kProfileProp);
         d.weight = Number(r, CDiaryTable::kWeightProp);
         d.values[Nutrient::Energy] = Number(r, energy);
-        RemoveOld(days, props,
-                  {CDiaryTable::kWeightProp, energy, CDiaryTable::kDateProp, CDiaryTable::kProfileProp});
-        days.Save(); // offers the day to the companion, as every day save does
+        // The save offers the day to the companion, as every day save does.
+        if (!RemoveOld(
+                days, props,
+                {CDiaryTable::kWeightProp, energy, CDiaryTable::kDateProp, CDiaryTable::kProfileProp}) ||
+            !days.Save())
+            return false;
     }
-    days.Reopen(CDiaryTable::kDateProp);
+    return days.Reopen(CDiaryTable::kDateProp);
 }
 
-void DatabaseConversion::ConvertEntries()
+bool DatabaseConversion::ConvertEntries()
 {
     CMealTable entries(m_store);
     entries.Reopen(CDbTable::kIdProp);
@@ -206,15 +214,16 @@ void DatabaseConversion::ConvertEntries()
         e.servingName = r.Text(CMealTable::kServingNameProp);
         e.activity = r.UInt(CMealTable::kActivityProp);
         e.minutes = r.UInt(CMealTable::kMinutesProp);
-        RemoveOld(entries, props,
-                  {CMealTable::kTimeProp, CMealTable::kServingNameProp, CMealTable::kActivityProp,
-                   CMealTable::kMinutesProp, CMealTable::kWeightProp, CMealTable::kServingsProp});
-        entries.Save();
+        if (!RemoveOld(entries, props,
+                       {CMealTable::kTimeProp, CMealTable::kServingNameProp, CMealTable::kActivityProp,
+                        CMealTable::kMinutesProp, CMealTable::kWeightProp, CMealTable::kServingsProp}) ||
+            !entries.Save())
+            return false;
     }
-    entries.Reopen(CMealTable::kDayProp);
+    return entries.Reopen(CMealTable::kDayProp);
 }
 
-void DatabaseConversion::ConvertServings()
+bool DatabaseConversion::ConvertServings()
 {
     CMeasuresTable servings(m_store);
     servings.Reopen(CDbTable::kIdProp);
@@ -227,13 +236,14 @@ void DatabaseConversion::ConvertServings()
         ServingRecord& s = servings.Buffer();
         s = {r.UInt(CDbTable::kIdProp), r.UInt(CMeasuresTable::kFoodProp),
              r.Text(CMeasuresTable::kDescriptionProp), Number(r, CMeasuresTable::kWeightProp)};
-        RemoveOld(servings, props, {CMeasuresTable::kDescriptionProp, CMeasuresTable::kWeightProp});
-        servings.Save();
+        if (!RemoveOld(servings, props, {CMeasuresTable::kDescriptionProp, CMeasuresTable::kWeightProp}) ||
+            !servings.Save())
+            return false;
     }
-    servings.Reopen(CMeasuresTable::kFoodProp);
+    return servings.Reopen(CMeasuresTable::kFoodProp);
 }
 
-void DatabaseConversion::ConvertProfiles()
+bool DatabaseConversion::ConvertProfiles()
 {
     CProfileTable profiles(m_store, m_clock);
     std::vector<RecordOid> oids;
@@ -283,9 +293,10 @@ void DatabaseConversion::ConvertProfiles()
             p.mealShare[i] = static_cast<qint16>(r.Int(static_cast<quint16>(P::kFirstMealShareProp + i)));
         }
         p.flags = r.UInt(P::kFlagsProp);
-        RemoveOld(profiles, props, changed);
-        profiles.Save();
+        if (!RemoveOld(profiles, props, changed) || !profiles.Save())
+            return false;
     }
+    return true;
 }
 
 bool DatabaseConversion::ConvertTreeTo31()
@@ -297,7 +308,8 @@ bool DatabaseConversion::ConvertTreeTo31()
                             "3.1. Only two levels of folders are allowed in version 3.1. Folders at "
                             "deeper levels will be moved to Root folder."),
                          IMessageBox::Icon::None);
-    RebuildTree();
+    if (!RebuildTree())
+        m_failed = true;
     return true;
 }
 
@@ -309,16 +321,17 @@ bool DatabaseConversion::RepairTree()
         m_messages->Tell(tr("An error in the Nutrient Database has been detected. The program will "
                             "attempt to correct the problem."),
                          IMessageBox::Icon::None);
-    RebuildTree();
+    if (!RebuildTree())
+        m_failed = true;
     return true;
 }
 
-void DatabaseConversion::RebuildTree()
+bool DatabaseConversion::RebuildTree()
 {
     CTreeTable tree(m_store);
     tree.Reopen(CTreeTable::kNodeProp);
     if (!tree.First())
-        return;
+        return true;
     WaitCursorScope wait(m_waitCursor);
     RecordStore::Batch batch(m_store);
 
@@ -332,7 +345,8 @@ void DatabaseConversion::RebuildTree()
         }
     }
     for (RecordOid o : roots)
-        m_store.RemoveRecord(tree.Handle(), o);
+        if (!m_store.RemoveRecord(tree.Handle(), o))
+            return false;
 
     std::map<quint32, quint32> ids{{rootId, 0}};
     std::vector<FolderRecord> folders;
@@ -359,11 +373,14 @@ void DatabaseConversion::RebuildTree()
             f.parentId = 0;
     }
 
-    m_store.DeleteAllRecords(tree.Handle());
+    if (!m_store.DeleteAllRecords(tree.Handle()))
+        return false;
     for (const FolderRecord& f : folders) {
-        tree.NewRecord(f.id);
+        if (!tree.NewRecord(f.id))
+            return false;
         tree.Buffer() = f;
-        tree.Save();
+        if (!tree.Save())
+            return false;
     }
-    batch.Commit();
+    return batch.Commit();
 }

@@ -28,18 +28,22 @@ public:
     bool ConvertTo20();
     bool ConvertTreeTo31();
     bool RepairTree();
-    void RebuildTree();
+    // False when a write failed: the tree is left as it was.
+    [[nodiscard]] bool RebuildTree();
+    // Whether a conversion or repair was needed but could not be written (it is rolled back).
+    bool Failed() const { return m_failed; }
 
 private:
-    void ConvertFoods();
-    void ConvertComponents();
-    void ConvertDays();
-    void ConvertEntries();
-    void ConvertServings();
-    void ConvertProfiles();
+    bool ConvertFoods();
+    bool ConvertComponents();
+    bool ConvertDays();
+    bool ConvertEntries();
+    bool ConvertServings();
+    bool ConvertProfiles();
 
     RecordStore& m_store;
     const Clock& m_clock;
     IMessageBox* m_messages;
     IWaitCursor* m_waitCursor;
+    bool m_failed = false;
 };

@@ -69,6 +69,7 @@ TEST(Startup, AStoreThatCannotBeReadIsNamedAndLeftAsItIs)
         for (quint32 i = 1; i <= 500; ++i)
             store->WriteProps(h, RecordStore::WriteTarget::New,
                               {PropVal::UI4(101, i), PropVal::Text(203, QString(60, QLatin1Char('x')))});
+        ASSERT_TRUE(batch.Commit());
     }
     const QByteArray good = ReadAll(goodPath);
 

@@ -214,6 +214,7 @@ TEST_F(CrashTest, AFileShorterThanItsHeaderOpensFromItsLog)
                 foods.Buffer().name = QStringLiteral("Food %1 ").arg(id) + QString(200, QLatin1Char('n'));
                 foods.Save();
             }
+            ASSERT_TRUE(batch.Commit());
         }
         // Copied while the store is open, as a kill would leave them.
         CopyFile(StorePath(), copied);

@@ -27,6 +27,7 @@ TEST_F(GuiTest, GraphsPlotChosenQuantitiesAndRememberTheChoices)
             days.Buffer().values[Nutrient::Energy] = 1800 + (d % 5) * 150;
             days.Save();
         }
+        ASSERT_TRUE(batch.Commit());
     }
     Frame().RunCommand(32854);
     auto* graphs = qobject_cast<CGraphForm*>(Frame().CurrentView());

@@ -32,6 +32,7 @@ TEST_F(GuiTest, WeightTrackerWithAYearOfWeights)
             days.Buffer().weight = 92 - d * 0.04 + (d % 7) * 0.1;
             days.Save();
         }
+        ASSERT_TRUE(batch.Commit());
     }
     Frame().RunCommand(32780);
     auto* view = qobject_cast<CViewWeightTracker*>(Frame().CurrentView());

@@ -287,29 +287,51 @@ TEST_F(RecordStoreTest, DropDeletesTheDatabaseForEveryHandle)
 
 TEST_F(RecordStoreTest, BatchesCommitOrRollBackAsAWhole)
 {
+    // How the inner and the outer batch end; only two commits keep the records.
+    enum class End
+    {
+        Commit,
+        Abandon,
+        Leave, // an error or an early return: the batch ends without a word
+    };
+    const struct
+    {
+        const char* name;
+        End inner;
+        End outer;
+        bool kept;
+    } cases[] = {
+        {"both committed", End::Commit, End::Commit, true},
+        {"inner abandoned", End::Abandon, End::Commit, false},
+        {"inner left", End::Leave, End::Commit, false},
+        {"outer left", End::Commit, End::Leave, false},
+    };
     DbHandle h = Open(101);
-    {
-        RecordStore::Batch outer(Store());
-        Add(h, 1, 1);
+    quint32 id = 0;
+    std::vector<quint32> kept;
+    for (const auto& c : cases) {
         {
-            RecordStore::Batch inner(Store());
-            Add(h, 2, 1);
+            RecordStore::Batch outer(Store());
+            Add(h, ++id, 1);
+            {
+                RecordStore::Batch inner(Store());
+                Add(h, ++id, 1);
+                if (c.inner == End::Commit) {
+                    EXPECT_TRUE(inner.Commit()) << c.name;
+                } else if (c.inner == End::Abandon) {
+                    inner.Abandon();
+                }
+            }
+            if (c.outer == End::Commit) {
+                EXPECT_EQ(outer.Commit(), c.kept) << c.name;
+            }
         }
-        EXPECT_TRUE(outer.Commit());
-    }
-    {
-        RecordStore::Batch outer(Store());
-        Add(h, 3, 1);
-        {
-            RecordStore::Batch inner(Store());
-            Add(h, 4, 1);
-            inner.Abandon();
-        }
-        EXPECT_FALSE(outer.Commit());
+        if (c.kept)
+            kept.insert(kept.end(), {id - 1, id});
     }
     Reopen();
     h = Open(101);
-    EXPECT_EQ(Walk(h), (std::vector<quint32>{1, 2}));
+    EXPECT_EQ(Walk(h), kept);
 }
 
 TEST_F(RecordStoreTest, StoreFileIsPrivateAndKeepsItsRecords)
@@ -357,6 +379,7 @@ TEST_F(RecordStoreTest, FilesThatAreNotAReadableStoreAreRefusedAndLeftAlone)
         RecordStore::Batch batch(Store());
         for (quint32 i = 1; i <= 400; ++i)
             Add(h, i, i % 7 + 1, QString(40, QLatin1Char('n')));
+        ASSERT_TRUE(batch.Commit());
     }
     m_store.reset();
     const QByteArray good = ReadAll(StorePath());
@@ -411,6 +434,7 @@ TEST_F(RecordStoreTest, DamagedPagesAreFoundByTheFullCheckAndAfterAnUncleanEnd)
         RecordStore::Batch batch(Store());
         for (quint32 i = 1; i <= 400; ++i)
             Add(h, i, i % 7 + 1, QString(40, QLatin1Char('n')));
+        ASSERT_TRUE(batch.Commit());
     }
     QString finding;
     EXPECT_TRUE(Store().CheckPages(&finding));

@@ -229,9 +229,8 @@ QString CFoodDBView::SummaryFigure(int line) const
 
 void CFoodDBView::RecomputeShown()
 {
-    // The required calories and the exercises' energy follow the weight: shown and stored at once.
+    // The required calories and the exercises' energy follow the weight; the save stored them.
     Redraw();
-    m_services.doc.SaveDay();
 }
 
 QString CFoodDBView::ColumnOrderText() const

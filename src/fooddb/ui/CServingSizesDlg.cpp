@@ -87,7 +87,8 @@ bool CServingSizesDlg::New()
         return false;
     m_sizes->Buffer().description = dialog.Description();
     m_sizes->Buffer().weight = dialog.Weight();
-    m_sizes->Save();
+    if (!m_sizes->Save())
+        return false;
     m_default = added;
     return true;
 }
@@ -101,8 +102,7 @@ bool CServingSizesDlg::Delete()
                                           m_sizes->Buffer().description + QStringLiteral("' ?"),
                                       IMessageBox::Icon::None))
         return false;
-    m_sizes->DeleteCurrent();
-    return true;
+    return m_sizes->DeleteCurrent();
 }
 
 bool CServingSizesDlg::Properties()
@@ -119,8 +119,7 @@ bool CServingSizesDlg::Properties()
         return false;
     m_sizes->Buffer().description = dialog.Description();
     m_sizes->Buffer().weight = dialog.Weight();
-    m_sizes->Save();
-    return true;
+    return m_sizes->Save();
 }
 
 bool CServingSizesDlg::SetDefault()
