@@ -591,9 +591,12 @@ int FoodShow(CliContext& c)
     Out() << "Id:\t" << food.id << '\n'
           << "Name:\t" << food.name << '\n'
           << "Folder:\t" << path.join(QStringLiteral(" / ")) << '\n';
+    // A composite's values as the day and the reports count them, not those of its last save.
+    FoodData computed;
+    c.doc.LoadFood(id, &computed);
     for (int n = 0; n < kNutrientCount; ++n)
         Out() << kNutrientLines[n][0] << " (" << kNutrientLines[n][1] << " per 100 g):\t"
-              << Figure(food.values.amounts[n], 2) << '\n';
+              << Figure(computed.values.amounts[n], 2) << '\n';
     Out() << "Reference weight:\t" << Figure(food.referenceWeight, 1) << " g\n";
     CMeasuresTable measures(c.env.Store());
     for (RecordOid o = measures.FirstOfFood(id); o; o = measures.NextOfFood(id)) {

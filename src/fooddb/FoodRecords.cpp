@@ -1,10 +1,12 @@
 #include "FoodRecords.h"
 
+#include "fooddb/CompositeGraph.h"
 #include "profile/EnergyRules.h"
 #include "storage/CFoodTable.h"
 #include "storage/CSubFoodTable.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void AddScaledFood(NutrientValues& target, const NutrientValues& food, double grams)
 {
@@ -26,15 +28,20 @@ bool FoodRecords::LoadFood(quint32 id, FoodData* food)
     const qint64 changes = m_foods.Store().ChangeCount();
     if (changes != m_cacheChanges) {
         m_cache.clear();
+        m_values.clear();
         m_cacheChanges = changes;
     }
     if (const auto it = m_cache.find(id); it != m_cache.end()) {
         *food = it->second;
         return true;
     }
-    std::vector<quint32> path;
-    if (!Load(id, food, path))
+    if (!Read(id, food))
         return false;
+    // Between two loads only: a walk needs the values it has computed.
+    if (m_values.size() >= kValuesSize)
+        m_values.clear();
+    Compute(*food);
+    food->values = m_values.at(id);
     if (m_cache.size() >= kCacheSize)
         m_cache.clear();
     m_cache.emplace(id, *food);
@@ -57,9 +64,10 @@ void FoodRecords::ReadComponents(quint32 id, std::vector<FoodComponent>* out)
                               });
 }
 
-bool FoodRecords::Load(quint32 id, FoodData* food, std::vector<quint32>& path)
+bool FoodRecords::Read(quint32 id, FoodData* food)
 {
     *food = FoodData();
+    ++m_foodsRead;
     if (!m_foods.FindId(id) || !m_foods.Load())
         return false;
     const FoodRecord& r = m_foods.Buffer();
@@ -70,30 +78,63 @@ bool FoodRecords::Load(quint32 id, FoodData* food, std::vector<quint32>& path)
     food->referenceWeight = r.referenceWeight;
     food->defaultServingId = r.defaultServingId;
     ReadComponents(id, &food->components);
-
-    if (food->IsComposite()) {
-        path.push_back(id);
-        NutrientValues sum;
-        double total = 0.0;
-        for (const FoodComponent& c : food->components) {
-            FoodData part;
-            const bool loops = std::find(path.begin(), path.end(), c.foodId) != path.end();
-            if (!loops)
-                Load(c.foodId, &part, path);
-            AddScaledFood(sum, part.values, c.weight);
-            total += c.weight;
-        }
-        path.pop_back();
-        if (total > 0) {
-            for (double& a : sum.amounts)
-                a *= 100.0 / total;
-        } else {
-            sum.amounts = {};
-        }
-        food->values.amounts = sum.amounts;
-    }
-    ComputeFoodPercentages(food->values);
     return true;
+}
+
+void FoodRecords::Compute(const FoodData& root)
+{
+    if (m_values.count(root.id))
+        return;
+    // The foods of this walk as read; a missing one has no components and zero values.
+    struct Node
+    {
+        FoodData food;
+        std::vector<quint32> parts;
+    };
+    std::unordered_map<quint32, Node> read;
+    const auto add = [&read](const FoodData& food) -> Node& {
+        Node& n = read[food.id];
+        n.food = food;
+        for (const FoodComponent& c : food.components)
+            n.parts.push_back(c.foodId);
+        return n;
+    };
+    add(root);
+    const CompositeGraph::Components parts = [&](quint32 id) -> const std::vector<quint32>& {
+        if (const auto it = read.find(id); it != read.end())
+            return it->second.parts;
+        FoodData food;
+        Read(id, &food);
+        food.id = id;
+        return add(food).parts;
+    };
+    const auto known = [this](quint32 id) { return m_values.count(id) > 0; };
+    CompositeGraph::InDependencyOrder(root.id, parts, known, [&](const std::vector<quint32>& group) {
+        const std::unordered_set<quint32> members(group.begin(), group.end());
+        for (quint32 id : group) {
+            const FoodData& food = read.at(id).food;
+            NutrientValues values = food.values;
+            if (food.IsComposite()) {
+                static const NutrientValues kNothing;
+                NutrientValues sum;
+                double total = 0.0;
+                for (const FoodComponent& c : food.components) {
+                    // A part that leads back to this food counts as nothing: it is in its group.
+                    AddScaledFood(sum, members.count(c.foodId) ? kNothing : m_values.at(c.foodId), c.weight);
+                    total += c.weight;
+                }
+                if (total > 0) {
+                    for (double& a : sum.amounts)
+                        a *= 100.0 / total;
+                } else {
+                    sum.amounts = {};
+                }
+                values.amounts = sum.amounts;
+            }
+            ComputeFoodPercentages(values);
+            m_values.emplace(id, values);
+        }
+    });
 }
 
 bool FoodRecords::SaveFood(const FoodData& food)

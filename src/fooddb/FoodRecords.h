@@ -13,28 +13,41 @@ void AddScaledFood(NutrientValues& target, const NutrientValues& food, double gr
 void ComputeFoodPercentages(NutrientValues& values);
 
 // Reads and writes foods with their components through the given tables; the tables' cursors
-// and buffers are used as scratch space. Foods read are kept until any record of the data file
-// changes, so a day's foods are read once however often the day is computed.
+// and buffers are used as scratch space. What is read and computed is kept until any record of
+// the data file changes: each food is read and computed once per change, however many recipes
+// hold it and however often a day is computed.
 class FoodRecords
 {
 public:
     FoodRecords(CFoodTable& foods, CSubFoodTable& components) : m_foods(foods), m_components(components) {}
 
     // False, with zero values, when no food has this id. A composite food's values are those of
-    // its components; a component that is missing, or that leads back to a food being loaded,
-    // counts as zero values while its weight still counts.
+    // its components, each computed once, in the order they hold one another. A component that
+    // is missing, or that leads back to the food it is in (the food itself, or one holding it at
+    // any depth: a cycle an older file may hold), counts as zero values while its weight still
+    // counts; so a food in a cycle has the same values whichever food is read first.
     bool LoadFood(quint32 id, FoodData* food);
     // Writes the food record (replacing the one with its id) and its component rows.
     bool SaveFood(const FoodData& food);
 
+    // Food records read from the store so far: the work of loading grows with the foods and
+    // components of a recipe, not with the paths through it.
+    quint64 FoodsRead() const { return m_foodsRead; }
+
 private:
     static constexpr size_t kCacheSize = 1024;
+    static constexpr size_t kValuesSize = 65536;
 
-    bool Load(quint32 id, FoodData* food, std::vector<quint32>& path);
+    // The record and its component rows; false when no food has this id.
+    bool Read(quint32 id, FoodData* food);
     void ReadComponents(quint32 id, std::vector<FoodComponent>* out);
+    // The values of every food reachable from root not computed yet, into m_values.
+    void Compute(const FoodData& root);
 
     CFoodTable& m_foods;
     CSubFoodTable& m_components;
-    std::unordered_map<quint32, FoodData> m_cache; // foods as LoadFood gave them
-    qint64 m_cacheChanges = -1;                    // the store's change count they belong to
+    std::unordered_map<quint32, FoodData> m_cache;        // foods as LoadFood gave them
+    std::unordered_map<quint32, NutrientValues> m_values; // the values of each food computed
+    qint64 m_cacheChanges = -1;                           // the store's change count they belong to
+    quint64 m_foodsRead = 0;
 };

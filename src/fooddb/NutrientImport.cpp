@@ -1,6 +1,7 @@
 #include "NutrientImport.h"
 
 #include "fooddb/CCsvFile.h"
+#include "fooddb/CompositeGraph.h"
 #include "fooddb/FoodTree.h"
 #include "platform/DataFolders.h"
 #include "platform/IMessageBox.h"
@@ -69,6 +70,8 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
     // Into an empty food table a food can only exist if this import wrote it, which spares a
     // look-up per line of the default database.
     const bool foodsWereEmpty = foods.First() == 0;
+    // The file brings no components; rows stored for an id it adds become that food's recipe.
+    const CompositeGraph stored = CompositeGraph::Read(m_store);
     QSet<quint32> written;
     written.reserve(8192);
     // Only this import adds folders while it runs, so a folder's children are read once, on
@@ -152,6 +155,18 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
                 if (!measures.DeleteCurrent())
                     batch.Abandon();
         } else {
+            if (const std::vector<quint32> cycle = stored.CycleThrough(foodId); !cycle.empty()) {
+                ++result.refused;
+                if (m_messages)
+                    m_messages->Tell(
+                        tr("Line %1: food %2 \"%3\" is not imported: the components stored for it "
+                           "would make it contain itself (%4).")
+                            .arg(f.Line())
+                            .arg(foodId)
+                            .arg(name, CompositeGraph::Describe(cycle)),
+                        IMessageBox::Icon::Stop);
+                continue;
+            }
             foods.Buffer() = FoodRecord();
             foods.Buffer().id = foodId;
             ++result.added;

@@ -24,6 +24,7 @@ public:
         int added = 0;      // of them new
         int updated = 0;    // of them already there
         int skipped = 0;    // lines without a name, an id or a reference weight
+        int refused = 0;    // lines of new foods that stored components would make hold themselves
         bool stored = true; // false when the store refused the import: none of it was kept
         QString error;      // why the import stopped before the end of the file, naming the line
     };
@@ -32,6 +33,9 @@ public:
 
     // Foods already there with an id of the file are updated in place, keeping their components.
     // Lines with id 0 or reference weight 0 are skipped and counted. The foods before a bad line stay.
+    // A new food that component rows already stored for its id would make hold itself (rows left
+    // by a restore or an older version) is refused with a message, as the food editor refuses
+    // such a component; the other lines are imported.
     Result ImportNutrientFile(const QString& path, bool defaultDatabase);
     // Empties the four databases of the nutrient database.
     bool RecreateNutrientDatabases();

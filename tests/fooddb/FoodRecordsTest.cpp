@@ -104,10 +104,18 @@ TEST_F(FoodRecordsTest, AFoodThatContainsItselfCountsTheRepeatAsNothing)
     Composite(20, {{1, 100, 1, QString()}, {21, 100, 1, QString()}});
     Composite(21, {{20, 100, 1, QString()}, {1, 100, 1, QString()}});
     Composite(22, {{22, 50, 1, QString()}, {1, 50, 1, QString()}});
-    // 21 inside 20: (20 counted as zero + 1) / 2 = 50 kcal; 20 = (100 + 50) / 2.
-    EXPECT_DOUBLE_EQ(Load(20).values[Nutrient::Energy], 75);
-    EXPECT_DOUBLE_EQ(Load(21).values[Nutrient::Energy], 75);
+    // 21 leads back to 20 and 20 to 21: each counts the other as nothing, (0 + 100) / 2, whichever
+    // is read first.
+    EXPECT_DOUBLE_EQ(Load(20).values[Nutrient::Energy], 50);
+    EXPECT_DOUBLE_EQ(Load(21).values[Nutrient::Energy], 50);
     EXPECT_DOUBLE_EQ(Load(22).values[Nutrient::Energy], 50);
+    FoodRecords other(*m_foods, *m_parts);
+    FoodData f;
+    ASSERT_TRUE(other.LoadFood(21, &f));
+    EXPECT_DOUBLE_EQ(f.values[Nutrient::Energy], 50);
+    // A recipe holding a food of the cycle counts that food as it is: 23 = (50 + 100) / 2.
+    Composite(23, {{20, 100, 1, QString()}, {1, 100, 1, QString()}});
+    EXPECT_DOUBLE_EQ(Load(23).values[Nutrient::Energy], 75);
 }
 
 TEST_F(FoodRecordsTest, SavingReplacesTheRecordAndItsRows)

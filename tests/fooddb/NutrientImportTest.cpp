@@ -231,3 +231,38 @@ TEST_F(NutrientImportTest, TheShippedDatabaseImportsWhole)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("mine\n"));
 }
+
+TEST_F(NutrientImportTest, ANewFoodThatStoredComponentsWouldMakeHoldItselfIsRefused)
+{
+    // Food 5 holds 6, which is not there; rows are left for ids the file brings as new foods
+    // (restored without their foods): 6 would hold 5, closing a cycle; 9 would hold 5, no cycle.
+    CFoodTable foods(Store());
+    ASSERT_TRUE(foods.NewRecord(5));
+    foods.Buffer().name = QStringLiteral("Stew");
+    ASSERT_TRUE(foods.Save());
+    CSubFoodTable rows(Store());
+    for (const auto& [composite, component] :
+         std::vector<std::pair<quint32, quint32>>{{5, 6}, {6, 5}, {9, 5}}) {
+        rows.Buffer() = {composite, component, 50, QString(), 1};
+        ASSERT_NE(rows.NewRecord(), 0u);
+    }
+    NutrientImport import(Store(), &m_box, nullptr);
+    const NutrientImport::Result r = import.ImportNutrientFile(
+        Write(Line("5", "Meals", "Mixed", "Stew", 100, 100) + Line("6", "Meals", "Mixed", "Pie", 200, 100) +
+              Line("9", "Meals", "Mixed", "Soup", 300, 100)),
+        false);
+    EXPECT_EQ(r.updated, 1); // a food already there is updated as before, whatever its rows
+    EXPECT_EQ(r.added, 1);
+    EXPECT_EQ(r.refused, 1);
+    EXPECT_EQ(r.foods, 2);
+    EXPECT_TRUE(r.stored);
+    EXPECT_TRUE(m_box.Texts().contains(
+        QStringLiteral("Line 3: food 6 \"Pie\" is not imported: the components stored for it would make it "
+                       "contain itself (food 6 holds food 5, food 5 holds food 6).")))
+        << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Load(6).id, 0u);
+    // Stew holds 6, which is not there: nothing, its weight still counting. Soup holds Stew.
+    EXPECT_EQ(Load(5).values[Nutrient::Energy], 0);
+    EXPECT_TRUE(Load(9).IsComposite());
+    EXPECT_EQ(Load(9).values[Nutrient::Energy], 0);
+}
