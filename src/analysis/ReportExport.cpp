@@ -5,12 +5,15 @@
 #include "diary/CFoodDBDoc.h"
 #include "diary/DiaryScreen.h"
 #include "fooddb/CCsvFile.h"
+#include "platform/IMessageBox.h"
 #include "profile/DateRules.h"
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "storage/CDiaryTable.h"
 #include "storage/CMealTable.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 
 #include <array>
@@ -258,7 +261,15 @@ bool ExportReport(CFoodDBDoc& doc, FileTime from, FileTime to, const QString& pa
     for (int k = 0; k < 4; ++k)
         line.emplace_back(paramDays[k] > 0 ? paramSums[k] / paramDays[k] : 0.0);
     put(line);
-    return f.Close() && ok;
+    if (f.Close() && ok)
+        return true;
+    // Nothing of the file is left, and the reason is told.
+    if (messages)
+        messages->Tell(
+            QCoreApplication::translate("ReportExport", "The report could not be written to %1: %2")
+                .arg(QDir::toNativeSeparators(path), f.WriteError()),
+            IMessageBox::Icon::Stop);
+    return false;
 }
 
 } // namespace ReportExport

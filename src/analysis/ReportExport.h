@@ -14,7 +14,8 @@ namespace ReportExport {
 
 constexpr int kColumns = 29;
 
-// A To before From becomes From. False when the file could not be written (told through messages).
+// A To before From becomes From. The file is written whole or not at all (see PrivateFile); false
+// when it could not be, told through messages.
 bool ExportReport(CFoodDBDoc& doc, FileTime from, FileTime to, const QString& path, IMessageBox* messages);
 // The text of a meal's serving in the file: the name alone for exactly one serving.
 QString ServingText(double servings, double grams, const QString& servingName);

@@ -2,6 +2,7 @@
 
 #include "platform/IMessageBox.h"
 #include "platform/NumberText.h"
+#include "platform/PrivateFile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -23,7 +24,7 @@ constexpr qsizetype kWriteBlock = 1 << 16;
 CCsvFile::~CCsvFile()
 {
     if (m_out)
-        m_out->cancelWriting(); // a file not closed was not written whole
+        m_out->Abandon(); // a file not closed was not written whole
 }
 
 bool CCsvFile::OpenRead(const QString& path)
@@ -287,12 +288,13 @@ bool CCsvFile::FieldIsInteger(qint64* value) const
 bool CCsvFile::OpenWrite(const QString& path)
 {
     m_path = path;
-    m_out = std::make_unique<QSaveFile>(path);
+    m_out = std::make_unique<PrivateFile>(path);
     m_writeFailed = false;
+    m_writeError.clear();
     m_pending.clear();
     m_pending.reserve(kWriteBlock + 4096);
-    if (!m_out->open(QIODevice::WriteOnly) ||
-        !m_out->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!m_out->Open()) {
+        m_writeError = m_out->Error();
         m_out.reset();
         if (m_messages)
             m_messages->Tell(tr("Error opening CSV file for writing. Export function terminated!"),
@@ -369,7 +371,11 @@ bool CCsvFile::Close()
     if (!m_out)
         return true;
     Flush();
-    const bool ok = !m_writeFailed && m_out->commit();
+    const bool ok = !m_writeFailed && m_out->Commit();
+    if (!ok) {
+        m_writeError = m_out->Error();
+        m_out->Abandon();
+    }
     m_out.reset();
     return ok;
 }

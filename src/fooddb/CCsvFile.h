@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/PrivateFile.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
@@ -61,17 +62,19 @@ public:
     const QString& Error() const { return m_error; }
 
     // ---- writing ----
-    // Creates or replaces the file, readable by its owner alone; the old file stays until Close()
-    // succeeds. On failure shows "Error opening CSV file for writing. Export function
-    // terminated!" and returns false.
+    // Creates or replaces the file as a PrivateFile: whole or not at all, readable by its owner
+    // alone; the old file stays until Close() succeeds. On failure shows "Error opening CSV file
+    // for writing. Export function terminated!" and returns false.
     bool OpenWrite(const QString& path);
     // Fields are gathered and handed to the file in large blocks; a write that fails shows in the
     // result of a later call and of Close().
     bool WriteText(const QString& text, bool endOfLine);
     bool WriteNumber(double value, bool endOfLine);
     bool WriteInteger(qint64 value, bool endOfLine);
-    // Finishes the file written; false when it could not be written whole.
+    // Finishes the file written; false when it could not be written whole (nothing is then left
+    // of it), with the reason in WriteError().
     bool Close();
+    const QString& WriteError() const { return m_writeError; }
 
     static QString QuoteRule(const QString& text);
     // A field as standard CSV has it: the text between its quotes, doubled quotes made single.
@@ -95,9 +98,10 @@ private:
     bool m_standard = false;
     QString m_path;
     QFile m_in;
-    std::unique_ptr<QSaveFile> m_out;
+    std::unique_ptr<PrivateFile> m_out;
     QByteArray m_pending; // written fields not yet handed to the file
     bool m_writeFailed = false;
+    QString m_writeError;
     char m_buffer[kBufferSize];
     int m_pos = 0;
     int m_valid = 0;

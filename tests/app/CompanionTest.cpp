@@ -4,6 +4,7 @@
 #include "controls/CStripedListCtrl.h"
 #include "diary/ui/CFoodDBView.h"
 #include "platform/ExchangeChannel.h"
+#include "platform/LineServer.h"
 #include "support/GuiFixture.h"
 #include "support/StandIn.h"
 
@@ -151,4 +152,20 @@ TEST_F(CompanionTest, AMessageWhileTheReportsShowUpdatesThem)
               QByteArray("done written told"));
     EXPECT_EQ(reports->List()->topLevelItem(1)->text(0), QStringLiteral("Expenditure (kcal)"));
     EXPECT_EQ(reports->List()->topLevelItem(1)->text(1), QStringLiteral(" 350.0"));
+}
+
+// Another program of the user listens under the number the program would take: the program says
+// that the companion's messages cannot reach it, and publishes no number.
+TEST_F(CompanionTest, AnEndpointThatCannotListenIsTold)
+{
+    LineServer taken([](const QByteArray&) { return QByteArray("TAKEN"); });
+    ASSERT_TRUE(taken.Listen(
+        ExchangeChannel::EndpointName(static_cast<quint32>(QCoreApplication::applicationPid()))));
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    ASSERT_EQ(m_box.Texts().size(), 1);
+    EXPECT_TRUE(m_box.Texts()[0].contains(QStringLiteral("companion training log")))
+        << m_box.Texts()[0].toStdString();
+    EXPECT_TRUE(m_box.Texts()[0].contains(QStringLiteral("another program listens there")));
+    EXPECT_EQ(m_app->EndpointNumber(), 0u);
 }

@@ -1,7 +1,9 @@
-// Linked into the test build of vellamo-cli: arms the failing VFS before main runs, and stops the
-// program dead at a named point of its work (VELLAMO_TEST_CRASH="point:N", the N-th time it passes
-// that point), as a crash or a power cut would.
+// Linked into the test build of vellamo-cli: arms the failing VFS before main runs, the simulated
+// disk of the files it writes (VELLAMO_TEST_FILE_FAULT: "free:BYTES", "sync", "rename"), and stops
+// the program dead at a named point of its work (VELLAMO_TEST_CRASH="point:N", the N-th time it
+// passes that point), as a crash or a power cut would.
 #include "platform/CrashPoint.h"
+#include "platform/PrivateFile.h"
 #include "support/FaultVfs.h"
 
 #include <csignal>
@@ -23,6 +25,7 @@ void StopAt(const char* name)
 bool Arm()
 {
     FaultVfs::ArmFromEnvironment();
+    PrivateFile::SimulateDisk(qgetenv("VELLAMO_TEST_FILE_FAULT"));
     if (const char* crash = std::getenv("VELLAMO_TEST_CRASH")) {
         const char* colon = std::strrchr(crash, ':');
         if (colon) {

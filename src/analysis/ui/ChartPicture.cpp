@@ -5,6 +5,7 @@
 #include "controls/FileDialogs.h"
 #include "platform/AppEnvironment.h"
 #include "platform/IMessageBox.h"
+#include "platform/PrivateFile.h"
 #include "platform/SvgDrawSurface.h"
 #include "platform/ui/QtDrawSurface.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <cmath>
@@ -43,14 +43,12 @@ bool Save(const CChartCtrl& chart, const QString& path, double scale, QString* e
         }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        if (!image.save(&buffer, "PNG")) {
+            *error = QCoreApplication::translate("ChartPicture", "the picture could not be made");
+            return false;
+        }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return PrivateFile::Write(path, bytes, error);
 }
 
 void SaveAsked(QWidget* view, AppServices& services, const CChartCtrl& chart, const QString& name)

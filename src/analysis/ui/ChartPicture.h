@@ -7,7 +7,8 @@ class QWidget;
 struct AppServices;
 
 // A chart as a picture file: SVG when the name ends in ".svg", else PNG with `scale` pixels for
-// each of the chart's. The file appears whole or not at all.
+// each of the chart's. The file appears whole or not at all, readable by its owner alone (see
+// PrivateFile).
 namespace ChartPicture {
 
 bool Save(const CChartCtrl& chart, const QString& path, double scale, QString* error);

@@ -100,8 +100,11 @@ void CNutritionApp::PublishWindow()
 {
     // The endpoint of the exchange message; the companion's message updates every view.
     m_endpoint = std::make_unique<ExchangeEndpoint>();
-    if (!m_endpoint->Listen(static_cast<quint32>(QCoreApplication::applicationPid())))
+    QString error;
+    if (!m_endpoint->Listen(static_cast<quint32>(QCoreApplication::applicationPid()), &error)) {
+        m_messages.Tell(error, IMessageBox::Icon::Warning); // the program runs on without the companion
         return;
+    }
     connect(m_endpoint.get(), &ExchangeEndpoint::exchangeReceived, m_frame.get(),
             &CMainFrame::OnExchangeMessage);
     // The key is the companion's to create; without it nothing is published.

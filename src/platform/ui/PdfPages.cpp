@@ -17,8 +17,8 @@ bool PdfPages::Write(const QString& path, const QString& title, const std::funct
 
 PdfPages::PdfPages(const QString& path, const QString& title) : m_file(path)
 {
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = m_file.errorString();
+    if (!m_file.Open()) {
+        m_error = m_file.Error();
         return;
     }
     m_writer = std::make_unique<QPdfWriter>(&m_file);
@@ -29,7 +29,7 @@ PdfPages::PdfPages(const QString& path, const QString& title) : m_file(path)
     m_writer->setResolution(72);
     if (!m_painter.begin(m_writer.get())) {
         m_error = QStringLiteral("The PDF could not be started.");
-        m_file.cancelWriting();
+        m_file.Abandon();
         return;
     }
     m_painter.setRenderHint(QPainter::Antialiasing);
@@ -42,7 +42,7 @@ PdfPages::~PdfPages()
     if (m_painter.isActive())
         m_painter.end();
     if (m_open)
-        m_file.cancelWriting();
+        m_file.Abandon();
 }
 
 void PdfPages::NewPage()
@@ -54,10 +54,16 @@ bool PdfPages::Finish()
 {
     if (!m_open)
         return false;
-    m_painter.end();
+    const bool ended = m_painter.end();
     m_open = false;
-    if (!m_file.commit()) {
-        m_error = m_file.errorString();
+    if (!ended) {
+        m_error =
+            m_file.Error().isEmpty() ? QStringLiteral("The PDF could not be finished.") : m_file.Error();
+        m_file.Abandon();
+        return false;
+    }
+    if (!m_file.Commit()) {
+        m_error = m_file.Error();
         return false;
     }
     return true;

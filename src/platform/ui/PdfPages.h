@@ -1,17 +1,18 @@
 #pragma once
 
 #include "platform/IPages.h"
+#include "platform/PrivateFile.h"
 #include "platform/ui/QtDrawSurface.h"
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <functional>
 #include <memory>
 
-// A PDF file of A4 pages drawn in points. The file appears whole when Finish succeeds, and not at
-// all otherwise: an earlier file of that name stays as it was.
+// A PDF file of A4 pages drawn in points, written as a PrivateFile: readable by its owner alone, and
+// it appears whole when Finish succeeds and not at all otherwise (an earlier file of that name stays
+// as it was). A pipe or a device at the name is written into, "-" is standard output.
 class PdfPages : public IPages
 {
 public:
@@ -30,7 +31,7 @@ public:
     QString Error() const { return m_error; }
 
 private:
-    QSaveFile m_file;
+    PrivateFile m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     std::unique_ptr<QtDrawSurface> m_surface;
