@@ -1,6 +1,7 @@
 #include "BackupRestore.h"
 
 #include "app/BackupSet.h"
+#include "app/DataCheck.h"
 #include "platform/CrashPoint.h"
 #include "platform/IMessageBox.h"
 #include "platform/WaitCursorScope.h"
@@ -149,7 +150,7 @@ bool BackupRestore::Restore(bool all, const QString& failure)
                 }
                 CrashPoint::Reach("restore-file-read");
             }
-            ok = ok && set.CheckWhole(digests, &error) && batch.Commit();
+            ok = ok && set.CheckWhole(digests, &error) && Consistent(all, &error) && batch.Commit();
         }
     }
     if (m_messages) {
@@ -160,6 +161,16 @@ bool BackupRestore::Restore(bool all, const QString& failure)
         m_messages->Tell(ok ? tr("Restore is finished!") : failure, IMessageBox::Icon::None);
     }
     return ok;
+}
+
+bool BackupRestore::Consistent(bool all, QString* error)
+{
+    const std::vector<DataCheck::Problem> problems = DataCheck(m_store, m_clock).Find(!all);
+    if (problems.empty())
+        return true;
+    *error = tr("The backup files in %1 cannot be restored: %2. Nothing was changed.")
+                 .arg(m_folder, problems.front().text);
+    return false;
 }
 
 bool BackupRestore::RestoreAll()

@@ -39,6 +39,8 @@ private:
     struct Tables;
 
     bool Restore(bool all, const QString& failure);
+    // Whether the records just read hold nothing the program would not write (*error: the first).
+    bool Consistent(bool all, QString* error);
     // Writes every database to its new file beside the set in place and reads each back.
     bool WriteNewSet(Tables& tables, BackupSet& set, std::map<QString, QByteArray>* digests, QString* error);
 

@@ -6,6 +6,7 @@
 #include "analysis/ReportExport.h"
 #include "analysis/WeightTrend.h"
 #include "app/BackupRestore.h"
+#include "app/DataCheck.h"
 #include "cli/CliArguments.h"
 #include "cli/CliVerbs.h"
 #include "cli/ConsoleMessageBox.h"
@@ -662,7 +663,15 @@ int Check(CliContext& c)
         return Fail(QStringLiteral("The store %1 is damaged: %2").arg(c.env.Store().Path(), damage));
     ConsoleMessageBox messages;
     DatabaseConversion conversion(c.env.Store(), c.env.TheClock(), &messages, nullptr);
-    if (!conversion.Run())
+    const bool converted = conversion.Run();
+    if (conversion.Failed())
+        return Fail(QStringLiteral("The databases could not be converted; nothing was changed."));
+    QStringList repaired;
+    if (!DataCheck(c.env.Store(), c.env.TheClock()).Repair(&repaired))
+        return Fail(QStringLiteral("The data could not be repaired; nothing was changed."));
+    for (const QString& r : repaired)
+        Out() << "Repaired: " << r << '\n';
+    if (!converted && repaired.isEmpty())
         Out() << "The databases are in the current format.\n";
     return 0;
 }

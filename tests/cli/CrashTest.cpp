@@ -1,6 +1,7 @@
 // The program killed at any moment of its work: the next start opens, the check passes, and the
 // data is all or nothing for an import or a restore and complete for every reported save.
 #include "app/BackupRestore.h"
+#include "app/BackupSet.h"
 #include "storage/CDiaryTable.h"
 #include "storage/CMealTable.h"
 #include "storage/CTreeTable.h"
@@ -110,6 +111,14 @@ protected:
 
 constexpr int kRounds = 26;
 
+// The seven files of a backup and the list of the set.
+std::vector<const char*> SetFiles()
+{
+    std::vector<const char*> files(BackupRestore::kFileNames.begin(), BackupRestore::kFileNames.end());
+    files.push_back(BackupSet::kListName);
+    return files;
+}
+
 } // namespace
 
 TEST_F(CrashTest, KilledAtAnyMomentNothingIsHalfDone)
@@ -123,7 +132,7 @@ TEST_F(CrashTest, KilledAtAnyMomentNothingIsHalfDone)
     ASSERT_GT(imported, 7000u);
     ASSERT_EQ(Cli(Words("backup")).code, 0);
     QDir().mkpath(m_home.filePath(QStringLiteral("full-set")));
-    for (const char* f : BackupRestore::kFileNames)
+    for (const char* f : SetFiles())
         CopyFile(m_docs + QLatin1Char('/') + QLatin1String(f),
                  m_home.filePath(QStringLiteral("full-set/")) + QLatin1String(f));
     Checkpoint();
@@ -159,7 +168,7 @@ TEST_F(CrashTest, KilledAtAnyMomentNothingIsHalfDone)
     const qint64 backupSpan = Span(cli, Words("backup"));
     for (int round = 0; round < kRounds; ++round) {
         ResetStore(base);
-        for (const char* f : BackupRestore::kFileNames)
+        for (const char* f : SetFiles())
             CopyFile(m_home.filePath(QStringLiteral("full-set/")) + QLatin1String(f),
                      m_docs + QLatin1Char('/') + QLatin1String(f));
         RunAndKill(cli, Words("backup"), backupSpan);
