@@ -41,7 +41,15 @@ std::unique_ptr<AppEnvironment> AppEnvironment::OpenToRead(QString* error)
         return nullptr;
     DataFolders folders = DataFolders::FromEnvironment();
     std::unique_ptr<QTemporaryDir> scratch;
-    if (!QFileInfo::exists(folders.StorePath())) {
+    // Only a data file that is not there at all reads as an empty diary: a link to nothing or a
+    // folder that is a file is told, as opening it to write would.
+    const QFileInfo data(folders.StorePath());
+    const QFileInfo folder(data.absolutePath());
+    if (folder.exists() && !folder.isDir()) {
+        *error = tr("The data folder \"%1\" is a file, not a folder.").arg(folder.filePath());
+        return nullptr;
+    }
+    if (!data.exists() && !data.isSymLink()) {
         scratch = std::make_unique<QTemporaryDir>();
         if (!scratch->isValid()) {
             *error = tr("No scratch folder can be made: %1").arg(scratch->errorString());

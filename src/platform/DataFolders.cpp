@@ -58,7 +58,9 @@ bool DataFolders::EnsureExists(QString* error) const
     const bool dataExisted = dir.exists(m_dataDir);
     if (!dir.mkpath(m_dataDir)) {
         if (error)
-            *error = tr("Cannot create the data folder \"%1\".").arg(m_dataDir);
+            *error = QFileInfo(m_dataDir).isFile()
+                         ? tr("The data folder \"%1\" is a file, not a folder.").arg(m_dataDir)
+                         : tr("Cannot create the data folder \"%1\".").arg(m_dataDir);
         return false;
     }
     if (!dataExisted)

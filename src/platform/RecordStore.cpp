@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include <sys/statvfs.h>
+
 using StoreSql::BindProp;
 using StoreSql::kSlotColumns;
 
@@ -68,6 +70,13 @@ QString FailureReason(int code)
 
 } // namespace
 
+bool RecordStore::DiskFull(const QString& path)
+{
+    struct statvfs disk = {};
+    return ::statvfs(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &disk) == 0 &&
+           static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < 64 * 1024;
+}
+
 // ---- statements ------------------------------------------------------------------------------
 
 bool RecordStore::Exec(const char* sql)
@@ -110,7 +119,9 @@ QString RecordStore::FailureText() const
         return QString();
     const QString what = m_failureWriting ? tr("Vellamo could not write to its data file \"%1\"")
                                           : tr("Vellamo could not read its data file \"%1\"");
-    return what.arg(m_path) + QStringLiteral(": ") + FailureReason(m_failureCode) +
+    // Reading needs room for the log's index too: on a full disk SQLite reports a disk error.
+    const int code = (m_failureCode & 0xff) == SQLITE_IOERR && DiskFull(m_path) ? SQLITE_FULL : m_failureCode;
+    return what.arg(m_path) + QStringLiteral(": ") + FailureReason(code) +
            QStringLiteral(". (SQLite: %1)").arg(m_failureDetail);
 }
 

@@ -169,6 +169,8 @@ public:
 
 private:
     explicit RecordStore(const QString& path, sqlite3* db);
+    // Whether the disk that holds the file has no room left for a page.
+    static bool DiskFull(const QString& path);
 
     enum class Query : int
     {

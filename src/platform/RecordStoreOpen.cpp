@@ -62,7 +62,9 @@ QString RecordStore::DescribeOpenError(OpenError error, const QString& path, con
     case OpenError::None:
         return QString();
     case OpenError::CannotCreate:
-        text = tr("The data file \"%1\" cannot be created.");
+        text = DiskFull(path) ? tr("The data file \"%1\" cannot be created: the disk is full. Free some disk "
+                                   "space, then try again.")
+                              : tr("The data file \"%1\" cannot be created.");
         break;
     case OpenError::NotAStore:
         text = tr("The data file \"%1\" is not a Vellamo data file, or it is damaged.");
@@ -80,7 +82,10 @@ QString RecordStore::DescribeOpenError(OpenError error, const QString& path, con
         text = tr("The data file \"%1\" is locked by another program.");
         break;
     case OpenError::CannotOpen:
-        text = tr("The data file \"%1\" cannot be opened.");
+        // Opening needs room for the log beside the file.
+        text = DiskFull(path) ? tr("The data file \"%1\" cannot be opened: the disk is full. Free some disk "
+                                   "space, then try again.")
+                              : tr("The data file \"%1\" cannot be opened.");
         break;
     }
     text = text.arg(path);
@@ -104,6 +109,12 @@ std::unique_ptr<RecordStore> RecordStore::Open(const QString& path, OpenError* e
         *error = OpenError::None;
 
     const QByteArray native = QFile::encodeName(path);
+    const QFileInfo at(path);
+    if (at.isSymLink() && !at.exists())
+        return fail(OpenError::CannotOpen,
+                    tr("it is a link to \"%1\", which does not exist").arg(at.symLinkTarget()));
+    if (at.exists() && !at.isFile())
+        return fail(OpenError::CannotOpen, tr("it is not a file"));
     if (!QFileInfo::exists(path)) {
         const int fd = ::open(native.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
@@ -137,10 +148,11 @@ std::unique_ptr<RecordStore> RecordStore::Open(const QString& path, OpenError* e
     // A store whose last session did not end cleanly (its log is still there) gets the full page
     // check; otherwise the header and the layout are checked, which keeps the start quick.
     const bool uncleanEnd = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
-    // A diary is private: a file more open than that (an older version, a copy) is closed up.
+    // A diary is private: a file more open than that (an older version, a copy) is closed up. The
+    // owner's own bits stay: a file made read-only stays read-only.
     struct stat info = {};
     if (::stat(native.constData(), &info) == 0 && info.st_uid == ::getuid() && (info.st_mode & 077) != 0)
-        ::chmod(native.constData(), 0600);
+        ::chmod(native.constData(), info.st_mode & 0700);
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
