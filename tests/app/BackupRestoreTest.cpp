@@ -1,11 +1,14 @@
 #include "app/BackupRestore.h"
 #include "app/BackupSet.h"
+#include "app/DataCheck.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
 #include "storage/CDiaryTable.h"
 #include "storage/CFoodTable.h"
+#include "storage/CMealTable.h"
 #include "storage/CMeasuresTable.h"
 #include "storage/CProfileTable.h"
+#include "storage/CSubFoodTable.h"
 #include "storage/CTreeTable.h"
 #include "support/RecordingMessageBox.h"
 #include "support/TestStore.h"
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -380,4 +384,128 @@ TEST_F(BackupRestoreTest, ADeviceOrAPipeAsABackupFileIsRefusedWithoutWaiting)
     EXPECT_FALSE(m_backup->RestoreAll()); // would block for ever if the pipe were opened
     EXPECT_EQ(Everything(), before);
     EXPECT_TRUE(m_box.Texts()[0].contains(QStringLiteral("not a regular file")));
+}
+
+// Data no program of ours writes, backed up as it is stored: a restore refuses it and names what
+// is wrong, and the check of a data file repairs it without losing a record of the diary.
+TEST_F(BackupRestoreTest, InconsistentDataIsRefusedByARestoreAndRepairedByTheCheck)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(RecordStore&, const Clock&)> make;
+        const char* says;
+    } cases[] = {
+        {"two foods of one id",
+         [](RecordStore& s, const Clock&) {
+             CFoodTable foods(s);
+             foods.NewRecord(12);
+             foods.Buffer().name = QStringLiteral("Another bread");
+             foods.Save();
+         },
+         "two foods have the id 12"},
+        {"two entries of one id on a day",
+         [](RecordStore& s, const Clock&) {
+             CMealTable entries(s);
+             for (int i = 0; i < 2; ++i) {
+                 entries.NewRecord();
+                 entries.Buffer().id = 5;
+                 entries.Buffer().dayId = 1;
+                 entries.Buffer().foodId = 12;
+                 entries.Buffer().weight = 50;
+                 entries.Save();
+             }
+         },
+         "two entries of the day record 1 have the id 5"},
+        {"two day records for a date",
+         [](RecordStore& s, const Clock& clock) {
+             CDiaryTable days(s, clock);
+             days.NewRecord();
+             days.Buffer().date = FileTime::FromDate(2026, 12, 9);
+             days.Save();
+             CMealTable entries(s);
+             entries.NewRecord();
+             entries.Buffer().dayId = days.Buffer().id;
+             entries.Buffer().foodId = 12;
+             entries.Save();
+         },
+         "profile 0 has two day records for 2026-12-09"},
+        {"a folder its own parent",
+         [](RecordStore& s, const Clock&) {
+             CTreeTable tree(s);
+             tree.NewRecord(5);
+             tree.Buffer().parentId = 5;
+             tree.Save();
+         },
+         "folder 5 is its own parent"},
+        {"two folders inside each other",
+         [](RecordStore& s, const Clock&) {
+             CTreeTable tree(s);
+             for (quint32 id : {6u, 7u}) {
+                 tree.NewRecord(id);
+                 tree.Buffer().parentId = id == 6 ? 7 : 6;
+                 tree.Save();
+             }
+         },
+         "folder 6 lies inside itself"},
+        {"a folder whose parent is missing",
+         [](RecordStore& s, const Clock&) {
+             CTreeTable tree(s);
+             tree.NewRecord(8);
+             tree.Buffer().parentId = 44;
+             tree.Save();
+         },
+         "the parent 44 of folder 8 does not exist"},
+        {"a food that holds itself",
+         [](RecordStore& s, const Clock&) {
+             CSubFoodTable parts(s);
+             parts.Buffer() = {12, 12, 30, QString(), 1};
+             parts.NewRecord();
+         },
+         "food 12 holds itself"},
+    };
+    const auto wipe = [&] {
+        for (const char* name :
+             {"ZELDiary", "ZELFood", "ZELMeal", "ZELMeasures", "ZELProfile", "ZELSubFood", "ZELTree"}) {
+            DbHandle h;
+            if (Store().OpenDb(h, QString::fromLatin1(name), 0)) {
+                ASSERT_TRUE(Store().DeleteAllRecords(h));
+            }
+        }
+    };
+    const auto records = [&] {
+        std::map<QString, quint32> counts;
+        for (const char* name : {"ZELFood", "ZELMeal", "ZELMeasures", "ZELProfile", "ZELTree"}) {
+            DbHandle h;
+            Store().OpenDb(h, QString::fromLatin1(name), 0);
+            counts[QString::fromLatin1(name)] = Store().CountRecords(h);
+        }
+        return counts;
+    };
+    for (const auto& c : cases) {
+        wipe();
+        Fill();
+        c.make(Store(), m_clock);
+        ASSERT_TRUE(m_backup->BackupAll()) << c.name;
+        wipe();
+        Fill();
+        const auto before = Everything();
+        m_box = RecordingMessageBox();
+        EXPECT_FALSE(m_backup->RestoreAll()) << c.name;
+        EXPECT_EQ(Everything(), before) << c.name;
+        EXPECT_TRUE(m_box.Texts().value(0).contains(QLatin1String(c.says)))
+            << c.name << ": " << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+
+        // The same records in a data file: repaired, and every food, entry and folder kept.
+        wipe();
+        Fill();
+        c.make(Store(), m_clock);
+        const auto kept = records();
+        QStringList done;
+        ASSERT_TRUE(DataCheck(Store(), m_clock).Repair(&done)) << c.name;
+        EXPECT_TRUE(done.join(QLatin1Char('\n')).contains(QLatin1String(c.says)))
+            << c.name << ": " << done.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(DataCheck(Store(), m_clock).Find(false).empty()) << c.name;
+        EXPECT_EQ(records(), kept) << c.name;
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "storage/CDiaryTable.h"
 #include "storage/CMealTable.h"
+#include "storage/CTreeTable.h"
 #include "support/CliFixture.h"
 #include "support/OtherUser.h"
 
@@ -372,4 +373,22 @@ TEST_F(DataSafetyTest, AFullDiskIsNamed)
             EXPECT_FALSE(QByteArray(args).startsWith("weight")) << args;
     }
     ::umount(path.constData());
+}
+
+// The check finds what no program of ours writes in the data file, repairs it and says so.
+TEST_F(DataSafetyTest, TheCheckRepairsAndSaysWhat)
+{
+    EXPECT_EQ(Cli(Words("check")).out, QStringLiteral("The databases are in the current format.\n"));
+    {
+        auto store = RecordStore::Open(StorePath(), nullptr, nullptr);
+        ASSERT_TRUE(store);
+        CTreeTable tree(*store);
+        ASSERT_TRUE(tree.NewRecord(5));
+        tree.Buffer().parentId = 5;
+        ASSERT_TRUE(tree.Save());
+    }
+    const Result r = Cli(Words("check"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("Repaired: folder 5 is its own parent\n"));
+    EXPECT_EQ(Cli(Words("check")).out, QStringLiteral("The databases are in the current format.\n"));
 }
