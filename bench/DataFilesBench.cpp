@@ -3,6 +3,7 @@
 #include "BenchHomes.h"
 #include "app/BackupRestore.h"
 #include "fooddb/NutrientImport.h"
+#include "storage/CMealTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +161,43 @@ void BM_RestoreAll(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RestoreAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A backup of N entries all on one day, against the same entries spread over days: the time of
+// a backup grows with the records, whichever day they lie on.
+void BM_BackupEntries(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    const bool oneDay = state.range(1) != 0;
+    QTemporaryDir dir;
+    FixedClock clock(LocalDateTime{2026, 12, 9, 12, 0, 0, 0});
+    auto store = RecordStore::Open(dir.filePath(QStringLiteral("Vellamo.db")), nullptr, nullptr);
+    {
+        CMealTable meals(*store);
+        RecordStore::Batch batch(*store);
+        for (int i = 1; i <= entries; ++i) {
+            EntryRecord& e = meals.Buffer();
+            e = EntryRecord();
+            e.id = static_cast<quint32>(i);
+            e.dayId = oneDay ? 1 : static_cast<quint32>(i % 365 + 1);
+            e.foodId = static_cast<quint32>(1001 + i % 400);
+            e.weight = 120;
+            e.servings = 1;
+            meals.Insert();
+        }
+        static_cast<void>(batch.Commit());
+    }
+    BackupRestore backup(*store, clock, dir.path(), nullptr, nullptr);
+    for (auto _ : state) {
+        if (!backup.BackupAll())
+            state.SkipWithError("backup failed");
+    }
+    state.counters["entries"] = entries;
+}
+BENCHMARK(BM_BackupEntries)
+    ->ArgsProduct({{25000, 50000, 100000}, {1, 0}})
+    ->ArgNames({"entries", "oneDay"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
