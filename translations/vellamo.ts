@@ -11,6 +11,10 @@
         <source>The default nutrient database cannot be written to &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data folder &quot;%1&quot; is a file, not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupFile</name>
@@ -63,6 +67,37 @@
     </message>
     <message>
         <source>Restore failed! Data in Vellamo might be corrupted! If Vellamo is not working correctly then please uninstall Vellamo and confirm deleting databases when asked. Afterwards reinstall Vellamo again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup files in %1 cannot be restored: %2. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupSet</name>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be renamed to %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be used: the lock file %2 cannot be made: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another backup or restore of the files in %1 is running. Please try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup folder %1 could not be written to disk: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup files in %1 are not one backup: %2 does not hold what the last backup wrote. Nothing was changed. To restore these files all the same, remove %3 first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1540,6 +1575,52 @@
         <source>Save picture</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the picture could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositeGraph</name>
+    <message>
+        <source>food %1 holds itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>food %1 holds food %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataCheck</name>
+    <message>
+        <source>two foods have the id %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>two entries of the day record %1 have the id %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>profile %1 has two day records for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parent %1 of folder %2 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder %1 is its own parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder %1 lies inside itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a food holds itself: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -1564,6 +1645,10 @@
     </message>
     <message>
         <source>Cannot create the documents folder &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder &quot;%1&quot; is a file, not a folder.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1653,6 +1738,13 @@
     </message>
     <message>
         <source>Fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeChannel</name>
+    <message>
+        <source>Vellamo cannot take messages of the companion training log at %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1796,6 +1888,13 @@
     </message>
 </context>
 <context>
+    <name>LineServer</name>
+    <message>
+        <source>another program listens there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NutrientImport</name>
     <message>
         <source>There is no database installed. Default database will be imported.</source>
@@ -1807,6 +1906,10 @@
     </message>
     <message>
         <source>Importing the Nutrient Database might take several minutes. Please be patient!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: food %2 &quot;%3&quot; is not imported: the components stored for it would make it contain itself (%4).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1951,6 +2054,17 @@
     </message>
 </context>
 <context>
+    <name>PrivateFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProductPicture</name>
     <message>
         <source>Nutrition and diet diary</source>
@@ -2039,6 +2153,22 @@
         <source>tables missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data file &quot;%1&quot; cannot be created: the disk is full. Free some disk space, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file &quot;%1&quot; cannot be opened: the disk is full. Free some disk space, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportCalculator</name>
@@ -2124,6 +2254,13 @@
     </message>
     <message>
         <source>Fiber (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>The report could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

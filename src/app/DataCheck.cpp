@@ -184,6 +184,8 @@ bool DataCheck::Fix(const Problem& p)
 
 bool DataCheck::Repair(QStringList* done)
 {
+    if (Find(false).empty())
+        return true; // nothing to write: a read-only file passes
     RecordStore::Batch batch(m_store);
     // A repair may uncover another (a folder cycle behind a missing parent): looked for again,
     // as often as there are records to move at most.

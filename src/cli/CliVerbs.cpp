@@ -100,12 +100,15 @@ std::vector<CliVerb> MakeTable()
          Options({"from", "to", "type", "sources"}), 0, 0, S::Looks, true, Report},
         {"export-report", period + " FILE",
          "Writes the diary of the period to a comma-separated file: every meal and exercise of each day "
-         "with a record, a total line per day, then the period's totals and averages.",
+         "with a record, a total line per day, then the period's totals and averages. The file appears "
+         "whole or not at all; a pipe or a device at FILE is written into, never replaced, and - is the "
+         "standard output.",
          Options({"from", "to"}), 1, 1, S::Looks, true, ExportReport},
         {"report-pdf", period + " FILE",
          "Writes the report of the period as a PDF file of A4 pages: the profile, the daily averages beside "
          "the requirements, the sources of energy, the weight chart, then a page for each day with entries "
-         "and the day's totals. The file appears whole or not at all.",
+         "and the day's totals. The file appears whole or not at all; a pipe or a device at FILE is written "
+         "into, never replaced, and - is the standard output.",
          Options({"from", "to"}), 1, 1, S::Looks, true, ReportPdf},
         {"food search",
          "WORDS...",
@@ -151,14 +154,24 @@ std::vector<CliVerb> MakeTable()
         {"backup",
          "",
          "Writes every database to its backup file in the documents folder (ZELDiary.bck, ZELFood.bck, "
-         "ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, ZELSubfood.bck, ZELTree.bck).",
+         "ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, ZELSubfood.bck, ZELTree.bck) and the list of the "
+         "set (Vellamo.bckset); stopped at any point, it leaves the old set or the new one, whole.",
          {},
          0,
          0,
          S::Reads,
          false,
          Backup},
-        {"restore", "", "Replaces every database by its backup file.", {}, 0, 0, S::Writes, false, Restore},
+        {"restore",
+         "",
+         "Replaces every database by its backup file, when the files are one backup and hold nothing "
+         "the program never writes.",
+         {},
+         0,
+         0,
+         S::Writes,
+         false,
+         Restore},
         {"restore-nutrients",
          "",
          "Replaces only the nutrient database (foods, serving sizes, components, folders) by its backup "
@@ -172,7 +185,10 @@ std::vector<CliVerb> MakeTable()
         {"check",
          "",
          "Reads every page of the data file (a damaged one is named and nothing changes), then runs the "
-         "start-up checks: converts databases of older versions and repairs the folder tree when needed.",
+         "start-up checks: converts databases of older versions and repairs the folder tree when needed. "
+         "Then repairs what no program of Vellamo writes, saying what it did: a second food or entry of "
+         "an id gets a new id, the entries of a second day record for a date join the first, a folder "
+         "out of the tree moves to Root, and a component that makes a food hold itself is removed.",
          {},
          0,
          0,

@@ -282,7 +282,8 @@ TEST_F(DataSafetyTest, AReadOnlyDataFileStaysReadOnly)
         ASSERT_TRUE(p.waitForFinished(60000)) << args;
         const QByteArray err = p.readAllStandardError();
         EXPECT_EQ(ModeOf(StorePath()), 0400u) << args; // private, and still read-only
-        if (QByteArray(args).startsWith("profile") || QByteArray(args).startsWith("backup")) {
+        if (QByteArray(args).startsWith("profile") || QByteArray(args).startsWith("backup") ||
+            QByteArray(args).startsWith("check")) {
             EXPECT_EQ(p.exitCode(), 0) << args << ": " << err.toStdString();
         } else {
             EXPECT_NE(p.exitCode(), 0) << args;
