@@ -13,15 +13,6 @@
 
 namespace {
 
-QString IsoDate(FileTime date)
-{
-    const LocalDateTime d = date.ToLocal();
-    return QStringLiteral("%1-%2-%3")
-        .arg(d.year)
-        .arg(d.month, 2, 10, QLatin1Char('0'))
-        .arg(d.day, 2, 10, QLatin1Char('0'));
-}
-
 // Every record of a table in id order, with where it lies.
 template <typename Table, typename Visit> void Walk(Table& table, quint16 idOrder, Visit visit)
 {
@@ -63,7 +54,7 @@ std::vector<DataCheck::Problem> DataCheck::Find(bool nutrientOnly)
             if (!first)
                 found.push_back(
                     {Kind::DuplicateDay,
-                     tr("profile %1 has two day records for %2").arg(d.profileId).arg(IsoDate(d.date)), o,
+                     tr("profile %1 has two day records for %2").arg(d.profileId).arg(d.date.IsoDate()), o,
                      it->second});
         });
     }

@@ -46,15 +46,6 @@ bool ParseDate(const QString& text, FileTime* out)
     return true;
 }
 
-QString IsoDate(FileTime date)
-{
-    const LocalDateTime d = date.ToLocal();
-    return QStringLiteral("%1-%2-%3")
-        .arg(d.year)
-        .arg(d.month, 2, 10, QLatin1Char('0'))
-        .arg(d.day, 2, 10, QLatin1Char('0'));
-}
-
 bool ParseTime(const QString& text, int* hour, int* minute)
 {
     static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
@@ -238,12 +229,12 @@ int ProfileShow(CliContext& c)
     line("Age:", QString::number(p.age));
     line("Height:",
          Figure(CmToDisplay(p.height), 1) + (IsMetric() ? QStringLiteral(" cm") : QStringLiteral(" in")));
-    line("Start date:", IsoDate(p.startDate));
+    line("Start date:", p.startDate.IsoDate());
     line("Start weight:", Figure(KgToDisplay(p.startWeight), 1) + weightUnit);
     line("Target weight:", Figure(KgToDisplay(p.targetWeight), 1) + weightUnit);
     line("Weekly loss:", Figure(KgToDisplay(p.weeklyLoss), 2) + weightUnit);
     const FileTime end = TargetDateFromWeeklyLoss(p.startDate, p.startWeight, p.targetWeight, p.weeklyLoss);
-    line("Target date:", end.Ticks() == 0 ? QString() : IsoDate(end));
+    line("Target date:", end.Ticks() == 0 ? QString() : end.IsoDate());
     line("Measures:", IsMetric() ? QStringLiteral("metric") : QStringLiteral("US"));
     line("Date format:",
          p.Has(CProfileTable::kDayMonthYear) ? QStringLiteral("dd-mm-yyyy") : QStringLiteral("mm-dd-yyyy"));
@@ -360,7 +351,7 @@ int EntryDelete(CliContext& c)
     const std::vector<DiaryScreen::Row> rows = ShowDay(c.doc, when.date);
     if (std::none_of(rows.begin(), rows.end(), [id](const DiaryScreen::Row& r) { return r.entryId == id; }))
         return Fail(
-            QStringLiteral("There is no entry with the id %1 on %2.").arg(id).arg(IsoDate(when.date)));
+            QStringLiteral("There is no entry with the id %1 on %2.").arg(id).arg(when.date.IsoDate()));
     if (!c.doc.DeleteEntry(id))
         return Fail(QStringLiteral("The entry could not be deleted."));
     return 0;
@@ -422,7 +413,7 @@ int WeightTrendShow(CliContext& c)
     FileTime date = period->from;
     for (int i = 0; i < period->days; ++i, date = AddDays(date, 1)) {
         const WeightTrend::Day* d = WeightTrend::On(days, date);
-        Out() << IsoDate(date) << '\t' << (d && d->weight > 0 ? shown(d->weight) : QString()) << '\t'
+        Out() << date.IsoDate() << '\t' << (d && d->weight > 0 ? shown(d->weight) : QString()) << '\t'
               << (d ? shown(d->trend) : QString()) << '\n';
     }
     return 0;
@@ -437,7 +428,7 @@ int DayShow(CliContext& c)
         return Usage(error);
     const std::vector<DiaryScreen::Row> rows = ShowDay(doc, when.date);
     const ProfileRecord& profile = doc.Profile();
-    Out() << IsoDate(when.date) << "  " << profile.name << '\n';
+    Out() << when.date.IsoDate() << "  " << profile.name << '\n';
     for (const DiaryScreen::SummaryLine& s : DiaryScreen::SummaryLines(doc)) {
         if (!s.showSecond)
             continue;

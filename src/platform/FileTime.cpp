@@ -51,6 +51,15 @@ FileTime FileTime::FromQDate(const QDate& date)
     return FromDate(date.year(), date.month(), date.day());
 }
 
+QString FileTime::IsoDate() const
+{
+    const LocalDateTime d = ToLocal();
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.year)
+        .arg(d.month, 2, 10, QLatin1Char('0'))
+        .arg(d.day, 2, 10, QLatin1Char('0'));
+}
+
 QDate FileTime::ToQDate() const
 {
     return ToLocal().ToQDate();

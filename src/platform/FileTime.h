@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <compare>
@@ -26,6 +27,8 @@ public:
     // The day of a date field, at 00:00; and the day this falls on, for one.
     static FileTime FromQDate(const QDate& date);
     QDate ToQDate() const;
+    // The day as YYYY-MM-DD, as the command line and messages write dates.
+    QString IsoDate() const;
     LocalDateTime ToLocal() const;
 
     constexpr quint64 Ticks() const { return m_ticks; }
