@@ -9,6 +9,7 @@
 #include "diary/IMealPropertiesDialog.h"
 #include "diary/MealsPattern.h"
 #include "diary/RequirementChecks.h"
+#include "platform/CrashPoint.h"
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 
@@ -384,6 +385,7 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
             if (id == 0)
                 return false;
             made.push_back(id);
+            CrashPoint::Reach("entry-copied");
         }
         return true;
     });

@@ -3,6 +3,7 @@
 #include "fooddb/CCsvFile.h"
 #include "fooddb/CompositeGraph.h"
 #include "fooddb/FoodTree.h"
+#include "platform/CrashPoint.h"
 #include "platform/DataFolders.h"
 #include "platform/IMessageBox.h"
 #include "platform/WaitCursorScope.h"
@@ -197,6 +198,7 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
             batch.Abandon(); // a failed write fails the whole import
         written.insert(foodId);
         ++result.foods;
+        CrashPoint::Reach("import-food-written");
     }
     tree.CreateFolders(newFolders); // a failed write fails the whole import
     if (f.HasError())

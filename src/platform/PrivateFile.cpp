@@ -1,5 +1,7 @@
 #include "PrivateFile.h"
 
+#include "platform/CrashPoint.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -189,6 +191,7 @@ bool PrivateFile::Commit()
     m_fd = -1;
     QIODevice::close();
     if (error == 0 && !m_temporary.isEmpty()) {
+        CrashPoint::Reach("file-complete");
         if (g_fault == Fault::Rename ? (errno = EIO, true)
                                      : ::rename(m_temporary.constData(), m_final.constData()) != 0) {
             error = errno;

@@ -393,3 +393,50 @@ TEST_F(DataSafetyTest, TheCheckRepairsAndSaysWhat)
     EXPECT_EQ(r.out, QStringLiteral("Repaired: folder 5 is its own parent\n"));
     EXPECT_EQ(Cli(Words("check")).out, QStringLiteral("The databases are in the current format.\n"));
 }
+
+// A copy of entries, an import and a report stopped in the middle leave nothing of themselves:
+// the diary, the foods and the report's file are as they were.
+TEST_F(DataSafetyTest, WorkStoppedInTheMiddleLeavesNothingOfItself)
+{
+    ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7 --time 08:00")).code, 0);
+    ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 8 --time 12:00")).code, 0);
+    const QString csv = m_home.filePath(QStringLiteral("three.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("h\n");
+        for (int id = 20; id < 23; ++id)
+            f.write(
+                QByteArray::number(id) +
+                ",Fruit,Fresh,Pear,57,0,0,0,0,0,15,10,0,0,3,1,100,medium,178,,0,,0,,0,,0,,0,,0,,0,,0,,0\n");
+    }
+    const QString report = m_home.filePath(QStringLiteral("report"));
+    const auto foods = [&] { return Cli(Words("food search pear")).out; };
+    const struct
+    {
+        QStringList args;
+        const char* point;
+        int n;
+    } cases[] = {
+        {Words("entry copy --date 2026-12-09 --to 2026-12-10"), "entry-copied", 1},
+        {Words("entry copy --date 2026-12-09 --to 2026-12-10"), "entry-copied", 2},
+        {{QStringLiteral("import"), csv}, "import-food-written", 1},
+        {{QStringLiteral("import"), csv}, "import-food-written", 3},
+        {Words("export-report --from 2026-12-09 --to 2026-12-09") << report, "file-complete", 1},
+        {Words("report-pdf --from 2026-12-09 --to 2026-12-09") << report, "file-complete", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString() + " at " + c.point;
+        const QString before = State();
+        const QString foodsBefore = foods();
+        EXPECT_EQ(CrashAt(c.args, QString::fromLatin1(c.point), c.n).code, -9) << what;
+        EXPECT_EQ(State(), before) << what;
+        EXPECT_EQ(foods(), foodsBefore) << what;
+        EXPECT_FALSE(QFileInfo::exists(report)) << what;
+        EXPECT_EQ(Cli(Words("check")).code, 0) << what;
+    }
+    // Not stopped, each is done.
+    EXPECT_EQ(Cli(Words("entry copy --date 2026-12-09 --to 2026-12-10")).code, 0);
+    EXPECT_EQ(Cli({QStringLiteral("import"), csv}).code, 0);
+    EXPECT_TRUE(foods().contains(QStringLiteral("Pear")));
+}
