@@ -108,8 +108,8 @@ bool BackupRestore::WriteNewSet(Tables& tables, BackupSet& set, std::map<QString
         for (const Tables::Entry& e : tables.All()) {
             const QString path = set.NewPath(QString::fromLatin1(e.file));
             QFile::remove(path); // a link left there is not written through
-            if (!e.table->BackupTo(path, m_messages) || m_store.HasReadFailure())
-                return false; // the file's writer told why
+            if (!e.table->BackupTo(path, m_messages, error) || m_store.HasReadFailure())
+                return false;
             CrashPoint::Reach("backup-file-written");
         }
     }

@@ -55,11 +55,16 @@ bool WriteProp(CCsvFile& f, const PropVal& p, bool last)
 
 } // namespace
 
-bool Write(CDbTable& table, const QString& path, IMessageBox* messages)
+bool Write(CDbTable& table, const QString& path, IMessageBox* messages, QString* error)
 {
     CCsvFile f(messages);
-    if (!f.OpenWrite(path))
+    const auto failed = [&] {
+        *error = QCoreApplication::translate("BackupFile", "The backup file %1 could not be written: %2.")
+                     .arg(path, f.WriteError());
         return false;
+    };
+    if (!f.OpenWrite(path))
+        return failed();
     bool ok = true;
     // One pass over the table: stepping a cursor would seek each record among those of the same
     // key again, which grows with the square of a day's entries.
@@ -74,7 +79,11 @@ bool Write(CDbTable& table, const QString& path, IMessageBox* messages)
             ok = WriteProp(f, *written[i], i + 1 == written.size());
         return ok;
     });
-    return f.Close() && ok;
+    if (!ok) {
+        f.Close(); // abandons what was written
+        return ok; // the store told why it could not read
+    }
+    return f.Close() || failed();
 }
 
 bool ReadEach(const QString& path, const std::function<bool(Record&)>& visit, QString* error)

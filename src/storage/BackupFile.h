@@ -17,8 +17,8 @@ namespace BackupFile {
 using Record = std::vector<PropVal>;
 
 // Writes every record of the table in its open order; the old file stays until the new one is
-// complete.
-[[nodiscard]] bool Write(CDbTable& table, const QString& path, IMessageBox* messages);
+// complete; *error says why it could not be written.
+[[nodiscard]] bool Write(CDbTable& table, const QString& path, IMessageBox* messages, QString* error);
 // Reads a file record by record, checking it strictly: every line has the field count of the
 // first line, known tags, ids and numbers that read whole. The visitor returns false to stop;
 // on failure *error names the file and the line. Only one record is held at a time.

@@ -113,7 +113,7 @@ RecordOid CDbTable::Write(RecordStore::WriteTarget target, const std::vector<Pro
     return m_store.WriteProps(m_handle, target, props);
 }
 
-bool CDbTable::BackupTo(const QString& path, IMessageBox* messages)
+bool CDbTable::BackupTo(const QString& path, IMessageBox* messages, QString* error)
 {
-    return BackupFile::Write(*this, path, messages);
+    return BackupFile::Write(*this, path, messages, error);
 }

@@ -50,8 +50,9 @@ public:
     void CloseTable();
     bool Reopen(quint16 sortProp);
 
-    // Writes every record to a backup file. Failures are told through messages.
-    [[nodiscard]] bool BackupTo(const QString& path, IMessageBox* messages);
+    // Writes every record to a backup file. Failures are told through messages, and why the file
+    // could not be written in *error.
+    [[nodiscard]] bool BackupTo(const QString& path, IMessageBox* messages, QString* error);
 
     RecordOid CurrentRecord() const { return m_store.CurrentRecord(m_handle); }
 

@@ -208,10 +208,13 @@ TEST_F(BackupRestoreTest, EmptyDatabasesAndFailedBackups)
                           nullptr);
     m_box = RecordingMessageBox();
     EXPECT_FALSE(nowhere.BackupAll());
-    EXPECT_EQ(m_box.Texts(),
-              (QStringList{QStringLiteral("Error opening CSV file for writing. Export function terminated!"),
-                           QStringLiteral("Error performing backup! Do not restore data before a "
-                                          "backup is performed successfully!")}));
+    EXPECT_EQ(
+        m_box.Texts(),
+        (QStringList{QStringLiteral("Error opening CSV file for writing. Export function terminated!"),
+                     QStringLiteral("The backup file %1 could not be written: No such file or directory.")
+                         .arg(m_dir.filePath(QStringLiteral("missing/folder/ZELDiary.bck.new"))),
+                     QStringLiteral("Error performing backup! Do not restore data before a "
+                                    "backup is performed successfully!")}));
 }
 
 TEST_F(BackupRestoreTest, TheDefaultDatabaseRoundTripsByteForByte)

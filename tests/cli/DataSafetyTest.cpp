@@ -440,3 +440,30 @@ TEST_F(DataSafetyTest, WorkStoppedInTheMiddleLeavesNothingOfItself)
     EXPECT_EQ(Cli({QStringLiteral("import"), csv}).code, 0);
     EXPECT_TRUE(foods().contains(QStringLiteral("Pear")));
 }
+
+// A backup on a disk that fills, or whose last steps fail, names the cause and keeps the old set.
+TEST_F(DataSafetyTest, AFailedBackupNamesItsCauseAndKeepsTheOldSet)
+{
+    ASSERT_EQ(Cli(Words("backup")).code, 0);
+    const QString oldState = State();
+    ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
+    const QString newState = State();
+    for (const char* fault : {"free:0", "free:100", "free:1000", "sync", "rename"}) {
+        QProcess p;
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("VELLAMO_TEST_FILE_FAULT"), QString::fromLatin1(fault));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELLAMO_CLI_FAULT_BIN), {QStringLiteral("backup")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 1) << fault;
+        EXPECT_TRUE(err.contains(QStringLiteral(".bck.new could not be written: ")))
+            << fault << ": " << err.toStdString();
+        for (const char* f : BackupRestore::kFileNames)
+            EXPECT_FALSE(QFile::exists(Doc(QLatin1String(f)) + QStringLiteral(".new"))) << fault << " " << f;
+        ASSERT_EQ(Cli(Words("restore")).code, 0) << fault;
+        EXPECT_EQ(State(), oldState) << fault;
+        ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
+        ASSERT_EQ(State(), newState);
+    }
+}
