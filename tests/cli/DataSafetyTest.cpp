@@ -66,6 +66,14 @@ protected:
         return s;
     }
 
+    // The data file as it was copied, without a log another run left beside it.
+    void ResetStore(const QString& from)
+    {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(StorePath() + QLatin1String(suffix));
+        ASSERT_TRUE(QFile::copy(from, StorePath()));
+    }
+
     QString Doc(const QString& name) const { return m_docs + QLatin1Char('/') + name; }
 
     QString m_docs;
@@ -119,8 +127,7 @@ TEST_F(DataSafetyTest, ABackupStoppedAnywhereLeavesOneSet)
             QFile::remove(Doc(f));
             ASSERT_TRUE(QFile::copy(oldSet + QLatin1Char('/') + f, Doc(f)));
         }
-        QFile::remove(StorePath());
-        ASSERT_TRUE(QFile::copy(data, StorePath()));
+        ResetStore(data);
         EXPECT_EQ(CrashAt(Words("backup"), QString::fromLatin1(c.point), c.n).code, -9) << what;
         // Another state of the data, which the restore replaces.
         ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7 --time 18:00")).code, 0) << what;
@@ -222,8 +229,7 @@ TEST_F(DataSafetyTest, AChangeOnAFillingDiskIsWholeOrNothing)
         for (int writes = 0; writes <= 24; ++writes) {
             const std::string what =
                 args.join(QLatin1Char(' ')).toStdString() + " full:" + std::to_string(writes);
-            QFile::remove(StorePath());
-            ASSERT_TRUE(QFile::copy(clean, StorePath()));
+            ResetStore(clean);
             const Result r = Cli(args, QStringLiteral("full:%1").arg(writes));
             if (r.code != 0) {
                 sawFailure = true;
@@ -465,5 +471,48 @@ TEST_F(DataSafetyTest, AFailedBackupNamesItsCauseAndKeepsTheOldSet)
         EXPECT_EQ(State(), oldState) << fault;
         ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
         ASSERT_EQ(State(), newState);
+    }
+}
+
+// The other writing commands on a disk that fills at any of their writes: done, or nothing of
+// them stored and a message.
+TEST_F(DataSafetyTest, EveryWritingCommandOnAFillingDiskIsWholeOrNothing)
+{
+    const QString csv = m_home.filePath(QStringLiteral("pear.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "h\n20,Fruit,Fresh,Pear,57,0,0,0,0,0,15,10,0,0,3,1,100,medium,178,,0,,0,,0,,0,,0,,0,,0,,0,,0\n");
+    }
+    ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
+    ASSERT_EQ(Cli(Words("backup")).code, 0);
+    ASSERT_EQ(Cli(Words("profile new Ben")).code, 0);
+    ASSERT_EQ(Cli(Words("weight set --date 2026-12-09 80")).code, 0);
+    const QString clean = m_home.filePath(QStringLiteral("clean.db"));
+    ASSERT_TRUE(QFile::copy(StorePath(), clean));
+    const auto everything = [&] { return State() + Cli(Words("food search pear")).out; };
+    const QString before = everything();
+    const QStringList commands[] = {
+        Words("profile new Cecilia"),    Words("profile open 1"),
+        {QStringLiteral("import"), csv}, Words("restore"),
+        Words("restore-nutrients"),
+    };
+    for (const QStringList& args : commands) {
+        bool sawFailure = false;
+        for (int writes = 0; writes <= 16; writes += 2) {
+            const std::string what =
+                args.join(QLatin1Char(' ')).toStdString() + " full:" + std::to_string(writes);
+            ResetStore(clean);
+            const Result r = Cli(args, QStringLiteral("full:%1").arg(writes));
+            if (r.code == 0)
+                continue;
+            sawFailure = true;
+            EXPECT_EQ(r.code, 1) << what;
+            EXPECT_TRUE(r.err.contains(QStringLiteral("the disk is full")))
+                << what << ": " << r.err.toStdString();
+            EXPECT_EQ(everything(), before) << what << ": " << r.err.toStdString();
+        }
+        EXPECT_TRUE(sawFailure) << args.join(QLatin1Char(' ')).toStdString();
     }
 }
