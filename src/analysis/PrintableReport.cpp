@@ -118,10 +118,18 @@ private:
     {
         if (S().TextWidth(text, kText) <= width)
             return text;
-        QString t = text;
-        while (!t.isEmpty() && S().TextWidth(t + QChar(0x2026), kText) > width)
-            t.chop(1);
-        return t.trimmed() + QChar(0x2026);
+        // The longest start that fits, found by halving: a name of thousands of letters takes a
+        // dozen measures, not thousands.
+        qsizetype fits = 0;
+        qsizetype tooLong = text.size();
+        while (tooLong - fits > 1) {
+            const qsizetype mid = (fits + tooLong) / 2;
+            if (S().TextWidth(text.left(mid) + QChar(0x2026), kText) <= width)
+                fits = mid;
+            else
+                tooLong = mid;
+        }
+        return text.left(fits).trimmed() + QChar(0x2026);
     }
 
     IPages& m_pages;
