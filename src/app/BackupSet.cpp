@@ -113,6 +113,10 @@ bool BackupSet::Lock(QString* error)
         return true;
     const QString path = Path(QLatin1String(kLockName));
     m_lock = ::open(Name(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0 && (errno == EROFS || errno == EACCES)) // a set in a read-only folder restores
+        m_lock = ::open(Name(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (m_lock < 0 && (errno == ENOENT || errno == EROFS || errno == EACCES))
+        return true; // nobody can write a set there: there is nothing to take turns over
     if (m_lock < 0) {
         *error = tr("The backup folder %1 cannot be used: the lock file %2 cannot be made: %3.")
                      .arg(m_folder, path, SystemError());

@@ -143,9 +143,8 @@ bool DataCheck::Fix(const Problem& p)
         if (!days.FindId(p.id) || !days.Load())
             return true;
         DayRecord& first = days.Buffer();
-        if (first.weight > 0)
-            return true;
-        first.weight = second.weight;
+        if (first.weight <= 0)
+            first.weight = second.weight;
         for (size_t k = 0; k < first.params.size(); ++k)
             if (first.params[k] == 0)
                 first.params[k] = second.params[k];
@@ -178,21 +177,16 @@ bool DataCheck::Repair(QStringList* done)
     if (Find(false).empty())
         return true; // nothing to write: a read-only file passes
     RecordStore::Batch batch(m_store);
-    // A repair may uncover another (a folder cycle behind a missing parent): looked for again,
-    // as often as there are records to move at most.
-    for (int round = 0; round < 1000; ++round) {
-        const std::vector<Problem> problems = Find(false);
-        bool changed = false;
+    // A repair may uncover another (a folder cycle behind a missing parent): looked for again
+    // until none is left. Each round ends a problem for good, so the rounds are bounded.
+    for (std::vector<Problem> problems = Find(false); !problems.empty(); problems = Find(false)) {
         for (const Problem& p : problems) {
             if (!Fix(p))
                 return false;
             *done << p.text;
-            changed = true;
             if (p.kind == Kind::FolderCycle || p.kind == Kind::CompositeCycle)
                 break; // one cut may end other cycles too
         }
-        if (!changed)
-            break;
     }
     return batch.Commit();
 }

@@ -77,10 +77,16 @@ bool CFoodDBDoc::OpenProfile(quint32 id)
 {
     if (!m_profiles.FindId(id))
         return false;
-    // The marks move in one step: a failed write leaves the profile that was open marked.
-    RecordStore::Batch batch(m_store);
-    if (!ClearOpenMarks() || !m_profiles.FindId(id) || !m_profiles.Load() || !MarkOpen() || !batch.Commit())
+    // The marks move in one step: a failed write leaves the profile that was open marked, and open.
+    bool ok = false;
+    {
+        RecordStore::Batch batch(m_store);
+        ok = ClearOpenMarks() && m_profiles.FindId(id) && m_profiles.Load() && MarkOpen() && batch.Commit();
+    }
+    if (!ok) {
+        OpenMarkedProfile();
         return false;
+    }
     ProfileOpened();
     UpdateAllViews();
     return true;
@@ -88,14 +94,19 @@ bool CFoodDBDoc::OpenProfile(quint32 id)
 
 quint32 CFoodDBDoc::NewProfile(const QString& name)
 {
-    RecordStore::Batch batch(m_store);
-    if (!ClearOpenMarks())
+    quint32 id = 0;
+    bool ok = false;
+    {
+        RecordStore::Batch batch(m_store);
+        ok = ClearOpenMarks() && (id = m_profiles.NewRecord()) != 0;
+        if (ok && !name.isEmpty())
+            Profile().name = name;
+        ok = ok && MarkOpen() && batch.Commit();
+    }
+    if (!ok) {
+        OpenMarkedProfile(); // the profile that was open stays so
         return 0;
-    const quint32 id = m_profiles.NewRecord();
-    if (id != 0 && !name.isEmpty())
-        Profile().name = name;
-    if (id == 0 || !MarkOpen() || !batch.Commit())
-        return 0;
+    }
     ProfileOpened();
     UpdateAllViews();
     return id;
@@ -204,8 +215,8 @@ bool CFoodDBDoc::SaveDay(double weightKg, const std::array<double, 4>& params)
 
 bool CFoodDBDoc::SaveDay()
 {
-    const DayRecord day = m_diary.Buffer();
-    return SaveDay(day.weight, day.params);
+    // What is stored stays as it is, another program's latest writes included: only the figures.
+    return ChangeDay([] { return true; });
 }
 
 bool CFoodDBDoc::ChangeDay(const std::function<bool()>& change)
@@ -218,8 +229,11 @@ bool CFoodDBDoc::ChangeDay(const std::function<bool()>& change)
         RefreshIfChangedElsewhere();
         ok = OpenDay() && change() && StoreDayFigures() && batch.Commit();
     }
-    if (!ok && m_diary.FindDay(m_currentDate, Profile().id))
-        ComputeDay(m_diary.Buffer().id); // the figures of what is stored, nothing of the change
+    if (!ok) {
+        // The figures of what is stored, nothing of the change; a day it made is gone with it.
+        const bool stored = m_diary.FindDay(m_currentDate, Profile().id);
+        ComputeDay(stored ? m_diary.Buffer().id : 0);
+    }
     return ok;
 }
 

@@ -152,9 +152,12 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
             (!foodsWereEmpty || written.contains(foodId)) && foods.FindId(foodId) && foods.Load();
         if (exists) {
             ++result.updated;
-            for (RecordOid o = measures.FirstOfFood(foodId); o; o = measures.FirstOfFood(foodId))
-                if (!measures.DeleteCurrent())
+            for (RecordOid o = measures.FirstOfFood(foodId); o; o = measures.FirstOfFood(foodId)) {
+                if (!measures.DeleteCurrent()) {
                     batch.Abandon();
+                    break;
+                }
+            }
         } else {
             if (const std::vector<quint32> cycle = stored.CycleThrough(foodId); !cycle.empty()) {
                 ++result.refused;

@@ -512,3 +512,39 @@ TEST_F(BackupRestoreTest, InconsistentDataIsRefusedByARestoreAndRepairedByTheChe
         EXPECT_EQ(records(), kept) << c.name;
     }
 }
+
+// Two day records for one date merge into the first: its entries and the values it lacks come
+// from the second.
+TEST(DataCheckTest, TwoDayRecordsMergeWithoutLosingAValue)
+{
+    QTemporaryDir dir;
+    FixedClock clock(LocalDateTime{2026, 12, 9, 12, 0, 0, 0});
+    auto store = RecordStore::Open(dir.filePath(QStringLiteral("Vellamo.db")), nullptr, nullptr);
+    ASSERT_TRUE(store);
+    CDiaryTable days(*store, clock);
+    CMealTable entries(*store);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_TRUE(days.NewRecord());
+        days.Buffer().date = FileTime::FromDate(2026, 12, 9);
+        days.Buffer().profileId = 1;
+        days.Buffer().weight = k == 0 ? 80 : 79;
+        days.Buffer().params[1] = k == 0 ? 0 : 7.5;
+        ASSERT_TRUE(days.Save());
+        ASSERT_TRUE(entries.NewRecord());
+        entries.Buffer().dayId = days.Buffer().id;
+        entries.Buffer().foodId = 12;
+        ASSERT_TRUE(entries.Save());
+    }
+    QStringList done;
+    ASSERT_TRUE(DataCheck(*store, clock).Repair(&done));
+    EXPECT_EQ(done, QStringList{QStringLiteral("profile 1 has two day records for 2026-12-09")});
+    CDiaryTable merged(*store, clock);
+    ASSERT_EQ(merged.Count(), 1u);
+    ASSERT_TRUE(merged.FindDay(FileTime::FromDate(2026, 12, 9), 1));
+    EXPECT_EQ(merged.Buffer().weight, 80);
+    EXPECT_EQ(merged.Buffer().params[1], 7.5);
+    int ofTheDay = 0;
+    CMealTable all(*store);
+    all.ForEachOfDay(merged.Buffer().id, [&](const EntryRecord&) { return ++ofTheDay, true; });
+    EXPECT_EQ(ofTheDay, 2);
+}

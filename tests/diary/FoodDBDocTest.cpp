@@ -472,3 +472,27 @@ TEST_F(FoodDBDocTest, EntriesAndDaysAreCopiedToAnotherDay)
     EXPECT_TRUE(m_doc->CopyEntries(tuesday, {breakfast}, monday, &error).empty());
     EXPECT_EQ(error, QStringLiteral("There is no entry with the id %1 on that day.").arg(breakfast));
 }
+
+// Storing the day's figures keeps what another program stored meanwhile: its weight and day
+// values stay, and the figures follow them.
+TEST_F(FoodDBDocTest, StoringTheFiguresKeepsWhatAnotherProgramStored)
+{
+    m_doc->SetCurrentDate(FileTime::FromDate(2026, 12, 9));
+    ASSERT_TRUE(m_doc->OpenDay());
+    ASSERT_TRUE(m_doc->SaveDay(80, {1, 0, 0, 0}));
+    {
+        // Another program, on a connection of its own.
+        auto other = RecordStore::Open(StorePath(), nullptr, nullptr);
+        ASSERT_TRUE(other);
+        CDiaryTable days(*other, m_clock);
+        ASSERT_TRUE(days.FindDay(FileTime::FromDate(2026, 12, 9), 1));
+        days.Buffer().weight = 78.5;
+        days.Buffer().params[0] = 2;
+        ASSERT_TRUE(days.Save());
+    }
+    ASSERT_TRUE(m_doc->SaveDay());
+    CDiaryTable days(Store(), m_clock);
+    ASSERT_TRUE(days.FindDay(FileTime::FromDate(2026, 12, 9), 1));
+    EXPECT_EQ(days.Buffer().weight, 78.5);
+    EXPECT_EQ(days.Buffer().params[0], 2);
+}
