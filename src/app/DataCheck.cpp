@@ -22,6 +22,16 @@ template <typename Table, typename Visit> void Walk(Table& table, quint16 idOrde
             visit(o, table.Buffer());
 }
 
+// The record gets the next free id of its table.
+template <typename Table> bool Renumber(Table& table, RecordOid oid)
+{
+    const quint32 id = table.NextIdThenReopen(CDbTable::kIdProp);
+    if (!table.GoTo(oid) || !table.Load())
+        return false;
+    table.Buffer().id = id;
+    return table.Save();
+}
+
 } // namespace
 
 DataCheck::DataCheck(RecordStore& store, const Clock& clock) : m_store(store), m_clock(clock) {}
@@ -104,19 +114,11 @@ bool DataCheck::Fix(const Problem& p)
     switch (p.kind) {
     case Kind::DuplicateFood: {
         CFoodTable foods(m_store);
-        const quint32 id = foods.NextIdThenReopen(CDbTable::kIdProp);
-        if (!foods.GoTo(p.oid) || !foods.Load())
-            return false;
-        foods.Buffer().id = id;
-        return foods.Save();
+        return Renumber(foods, p.oid);
     }
     case Kind::DuplicateEntry: {
         CMealTable entries(m_store);
-        const quint32 id = entries.NextIdThenReopen(CDbTable::kIdProp);
-        if (!entries.GoTo(p.oid) || !entries.Load())
-            return false;
-        entries.Buffer().id = id;
-        return entries.Save();
+        return Renumber(entries, p.oid);
     }
     case Kind::DuplicateDay: {
         // The second record's entries join the first; its weight and values fill what the first lacks.
@@ -174,12 +176,13 @@ bool DataCheck::Fix(const Problem& p)
 
 bool DataCheck::Repair(QStringList* done)
 {
-    if (Find(false).empty())
+    std::vector<Problem> problems = Find(false);
+    if (problems.empty())
         return true; // nothing to write: a read-only file passes
     RecordStore::Batch batch(m_store);
     // A repair may uncover another (a folder cycle behind a missing parent): looked for again
     // until none is left. Each round ends a problem for good, so the rounds are bounded.
-    for (std::vector<Problem> problems = Find(false); !problems.empty(); problems = Find(false)) {
+    for (; !problems.empty(); problems = Find(false)) {
         for (const Problem& p : problems) {
             if (!Fix(p))
                 return false;

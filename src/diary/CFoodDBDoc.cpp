@@ -224,9 +224,9 @@ bool CFoodDBDoc::ChangeDay(const std::function<bool()>& change)
     bool ok = false;
     {
         // Under the write lock no other program can add to the day between the look and the
-        // write: figures computed before its change would overwrite its work.
+        // write: OpenDay reads the day as stored, and the figures are computed from what is
+        // stored, another program's work included.
         RecordStore::Batch batch(m_store);
-        RefreshIfChangedElsewhere();
         ok = OpenDay() && change() && StoreDayFigures() && batch.Commit();
     }
     if (!ok) {

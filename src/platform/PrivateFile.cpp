@@ -247,14 +247,14 @@ void PrivateFile::SimulateDisk(qint64 freeBytes, Fault fault)
     g_fault = fault;
 }
 
-bool PrivateFile::SimulateDisk(const QByteArray& spec)
+bool PrivateFile::SimulateDisk(const QByteArray& text)
 {
-    if (spec == "sync" || spec == "rename") {
-        SimulateDisk(-1, spec == "sync" ? Fault::Sync : Fault::Rename);
+    if (text == "sync" || text == "rename") {
+        SimulateDisk(-1, text == "sync" ? Fault::Sync : Fault::Rename);
         return true;
     }
     bool ok = false;
-    const qint64 free = spec.startsWith("free:") ? spec.mid(5).toLongLong(&ok) : -1;
+    const qint64 free = text.startsWith("free:") ? text.mid(5).toLongLong(&ok) : -1;
     if (!ok || free < 0)
         return false;
     SimulateDisk(free);

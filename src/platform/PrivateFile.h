@@ -50,7 +50,7 @@ public:
     };
     static void SimulateDisk(qint64 freeBytes, Fault fault = Fault::None);
     // The same from a text: "free:BYTES", "sync" or "rename"; false for another text.
-    static bool SimulateDisk(const QByteArray& spec);
+    static bool SimulateDisk(const QByteArray& text);
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
