@@ -267,6 +267,8 @@ TEST_F(DataSafetyTest, AReadOnlyDataFileStaysReadOnly)
 {
     // Root writes into any file: where the test is root, the program runs as a user of its own.
     const bool asOwner = OtherUser::Possible();
+    if (::geteuid() == 0 && !asOwner)
+        GTEST_SKIP() << OtherUser::kWhySkipped;
     if (asOwner) {
         QDirIterator it(m_home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);

@@ -18,17 +18,29 @@ namespace OtherUser {
 constexpr uid_t kNobody = 65534;
 // A user with no entry in the user database: the owner of the program in the tests that need two.
 constexpr uid_t kOwner = 65533;
-constexpr const char* kWhySkipped = "a second user needs a test run by root (as in CI)";
-
-inline bool Possible()
-{
-    return ::geteuid() == 0;
-}
+constexpr const char* kWhySkipped =
+    "a second user needs a test run by root (as in CI), in a build folder other users may enter";
 
 // Gives up root for the user; in a child before it does anything else.
 inline bool Become(uid_t uid)
 {
     return ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0;
+}
+
+inline int Try(uid_t uid, const std::function<int()>& check);
+
+// Root, and the test build's programs within reach of another user (a build in a folder only
+// root may enter is not).
+inline bool Possible()
+{
+    if (::geteuid() != 0)
+        return false;
+    static const bool reachable = [] {
+        char exe[4096] = {};
+        const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+        return n > 0 && Try(kNobody, [&] { return ::access(exe, X_OK) == 0 ? 0 : 1; }) == 0;
+    }();
+    return reachable;
 }
 
 // Runs check as the user in a child process: its result (0 to 125), or -1 when it did not run.
