@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace DialogData {
 
@@ -19,10 +22,28 @@ bool Refuse(IMessageBox& messages, QLineEdit* field, const QString& message)
 }
 } // namespace
 
+namespace {
+const char* const kTypedLimit = "typedLimit";
+const char* const kShown = "shownText";
+} // namespace
+
 void Show(QLineEdit* field, const QString& text)
 {
+    QVariant limit = field->property(kTypedLimit);
+    if (!limit.isValid()) {
+        limit = field->maxLength();
+        field->setProperty(kTypedLimit, limit);
+    }
+    field->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
     field->setText(text);
+    field->setProperty(kShown, text);
     field->setCursorPosition(0);
+}
+
+bool Edited(const QLineEdit* field)
+{
+    const QVariant shown = field->property(kShown);
+    return !shown.isValid() || field->text() != shown.toString();
 }
 
 bool Number(IMessageBox& messages, QLineEdit* field, double min, double max, double* value)

@@ -18,8 +18,12 @@ bool Number(IMessageBox& messages, QLineEdit* field, double min, double max, dou
 bool Integer(IMessageBox& messages, QLineEdit* field, qint64 min, qint64 max, qint64* value);
 
 // Fills a field so that it shows the start of its text: a long figure its first digits, a long
-// name its first words (a line edit filled by setText shows the end).
+// name its first words (a line edit filled by setText shows the end). A stored text longer than
+// the field takes when typed (an older version's, a backup's) is shown whole.
 void Show(QLineEdit* field, const QString& text);
+// Whether the field holds other than what Show put there: a figure shown rounded or converted is
+// stored back only when the person changed it.
+bool Edited(const QLineEdit* field);
 
 // Selects the list item with exactly this text, adding it at the end when there is none.
 void SelectOrAppend(QComboBox* list, const QString& text);

@@ -298,6 +298,16 @@ TEST_F(GuiTest, BackupAndRestoreDialogs)
         Frame().RunCommand(c.command);
         EXPECT_TRUE(m_box.Texts().isEmpty()) << c.title;
         EXPECT_EQ(Frame().CurrentViewType(), CMainFrame::kDiary);
+        // Enter does what the default button does: a backup starts, a restore is cancelled.
+        OnNextModal([](QWidget* w) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+        });
+        m_box = RecordingMessageBox();
+        Frame().RunCommand(c.command);
+        const bool restore = c.command != 32855;
+        EXPECT_EQ(m_box.Texts().isEmpty(), restore) << c.title;
+        EXPECT_EQ(Frame().CurrentViewType(), CMainFrame::kDiary);
+        m_box = RecordingMessageBox();
 
         OnNextModal([&c, this](QWidget* w) {
             auto* dialog = qobject_cast<CBackupDlg*>(w);

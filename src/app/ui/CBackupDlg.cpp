@@ -3,6 +3,7 @@
 #include "controls/CTransparentStatic.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,4 +73,14 @@ CBackupDlg::CBackupDlg(Kind kind, const QString& folder, QWidget* parent)
     }
     layout->addStretch(1);
     AddButtons();
+    // A restore deletes what is there: Enter keeps it, only OK clicked replaces it.
+    if (kind != Kind::BackupAll) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            const bool cancel = button->property("id").toInt() == 2;
+            button->setDefault(cancel);
+            button->setAutoDefault(cancel);
+            if (cancel)
+                button->setFocus();
+        }
+    }
 }

@@ -22,8 +22,14 @@ void CPlanDatePage::ShowDateAndWeight(FileTime date, double weight)
 {
     m_date->SetDayFirst(m_doc.Profile().Has(CProfileTable::kDayMonthYear));
     m_date->SetDay(date);
+    m_shownDay = m_date->Day().Ticks();
     DialogData::Show(m_weight, FormatGeneral(weight));
     m_unit->setText(WeightUnit());
+}
+
+bool CPlanDatePage::Edited() const
+{
+    return m_date->Day().Ticks() != m_shownDay || DialogData::Edited(m_weight);
 }
 
 bool CPlanDatePage::TypedWeight(double* weight)

@@ -27,8 +27,13 @@ protected:
     void ShowDateAndWeight(FileTime date, double weight);
     // The weight typed; false, once the user has been told, when it is no weight.
     bool TypedWeight(double* weight);
+    // Whether the date or the weight differs from what the page showed.
+    bool Edited() const;
 
     CDateEdit* m_date = nullptr;
     QLineEdit* m_weight = nullptr;
     CTransparentStatic* m_unit = nullptr;
+
+private:
+    quint64 m_shownDay = 0;
 };

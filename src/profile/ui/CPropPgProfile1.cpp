@@ -46,7 +46,8 @@ bool CPropPgProfile1::OnKillActive()
     ProfileRecord& p = m_doc.Profile();
     p.name = m_name->text();
     p.age = static_cast<qint16>(age);
-    m_doc.Profiles().SetHeightFromDisplay(height);
+    if (DialogData::Edited(m_height))
+        m_doc.Profiles().SetHeightFromDisplay(height);
     p.gender = m_sex.first->isChecked() ? 1 : 0;
     return true;
 }

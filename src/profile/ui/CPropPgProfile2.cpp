@@ -21,6 +21,8 @@ bool CPropPgProfile2::OnKillActive()
     double weight = 0;
     if (!TypedWeight(&weight))
         return false;
+    if (!Edited())
+        return true;
     m_doc.Profile().startDate = m_date->Day();
     m_doc.Profiles().SetStartWeightFromDisplay(weight);
     return true;

@@ -34,6 +34,9 @@ bool CPropPgProfile3::OnKillActive()
     double weight = 0;
     if (!TypedWeight(&weight))
         return false;
+    // The plan as shown: the weekly loss is not derived again from a date rounded to the day.
+    if (!Edited())
+        return true;
     ProfileRecord& p = m_doc.Profile();
     // A plan ends after it starts: an earlier date would turn the loss into a gain.
     if (m_date->Day().Ticks() < p.startDate.Date().Ticks()) {

@@ -128,12 +128,17 @@ bool CViewProfile::Apply()
     CProfileTable& table = doc.Profiles();
     ProfileRecord& p = doc.Profile();
     p.age = static_cast<qint16>(age);
-    table.SetHeightFromDisplay(height);
     p.name = m_name->text();
-    table.SetStartWeightFromDisplay(start);
-    table.SetTargetWeightFromDisplay(target);
+    // A figure shown rounded or converted is stored back only when it was changed.
+    if (DialogData::Edited(m_height))
+        table.SetHeightFromDisplay(height);
+    if (DialogData::Edited(m_startWeight))
+        table.SetStartWeightFromDisplay(start);
+    if (DialogData::Edited(m_targetWeight))
+        table.SetTargetWeightFromDisplay(target);
     p.gender = m_sex.first->isChecked() ? 1 : 0;
-    table.SetWeeklyLossFromDisplay(weekly);
+    if (DialogData::Edited(m_weeklyLoss))
+        table.SetWeeklyLossFromDisplay(weekly);
     p.startDate = m_startDate->Day();
     doc.SaveProfile();
     doc.UpdateAllViews();
@@ -184,8 +189,11 @@ void CViewProfile::RunKeepingTyped(QDialog& dialog)
     const QDate start = m_startDate->date();
     m_services.doc.SaveProfile();
     m_services.doc.UpdateAllViews();
-    for (const auto& [field, text] : typed)
-        DialogData::Show(field, text);
+    // Put back as typed, so that Apply still sees the change.
+    for (const auto& [field, text] : typed) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
     Form::Choose(m_sex, male);
     m_startDate->setDate(start);
 }
