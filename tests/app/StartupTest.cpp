@@ -279,6 +279,55 @@ TEST(Startup, EveryProgramAnswersHelpAndVersionAndStartsNothing)
     }
 }
 
+// What the program says on standard error and its exit status when it cannot start as asked; it
+// starts nothing and makes no files.
+TEST(Startup, UnknownOptionsAndNoDisplayAreRefusedInOneLine)
+{
+    const struct
+    {
+        const char* name;
+        const char* args;
+        const char* platform; // QT_QPA_PLATFORM; "" for none
+        const char* display;  // DISPLAY; "" for none
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"unknown option", "--bogus", "offscreen", "", 2,
+         "vellamo: unknown option \"--bogus\"; \"vellamo --help\" lists the options."},
+        {"argument", "diary.txt", "offscreen", "", 2,
+         "vellamo: unknown option \"diary.txt\"; \"vellamo --help\" lists the options."},
+        {"unknown after zoom", "--zoom 2 -x", "offscreen", "", 2,
+         "vellamo: unknown option \"-x\"; \"vellamo --help\" lists the options."},
+        {"no display", "", "", "", 1,
+         "vellamo: a graphical session is needed to show the diary; vellamo-cli keeps the same diary "
+         "without one."},
+        {"display that is not there", "", "xcb", ":97", 1,
+         "vellamo: a graphical session is needed to show the diary; vellamo-cli keeps the same diary "
+         "without one."},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir home;
+        QProcessEnvironment env = ProgramEnvironment(home.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (*c.platform)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        if (*c.display)
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        const QString args = QString::fromLatin1(c.args);
+        p.start(QStringLiteral(VELLAMO_BIN), args.isEmpty() ? QStringList() : args.split(QLatin1Char(' ')));
+        ASSERT_TRUE(p.waitForFinished(20000)) << c.name << ": still running";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(p.exitCode(), c.exitCode) << c.name;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString::fromUtf8(c.error) + QLatin1Char('\n'))
+            << c.name;
+        EXPECT_TRUE(QDir(home.path()).isEmpty()) << c.name << ": made files";
+    }
+}
+
 TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
 {
     const struct

@@ -18,30 +18,73 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
 // --zoom N (or --zoom=N): the whole-number factor at which the 240 x 320 screen is shown; 0 when
-// not given.
-int ZoomFromArguments(int argc, char** argv, bool* ok)
+// not given. Anything else is refused with the exit status of a usage error, -1 when all is well.
+int ReadArguments(int argc, char** argv, int* zoom)
 {
-    *ok = true;
+    *zoom = 0;
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
-        if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc)
-            value = argv[i + 1];
+        if (std::strcmp(argv[i], "--zoom") == 0)
+            value = i + 1 < argc ? argv[++i] : "";
         else if (std::strncmp(argv[i], "--zoom=", 7) == 0)
             value = argv[i] + 7;
-        else if (std::strcmp(argv[i], "--zoom") == 0)
-            value = "";
-        if (value) {
-            char* end = nullptr;
-            const long zoom = std::strtol(value, &end, 10);
-            if (end == value || *end != '\0' || zoom < 1 || zoom > 8) {
-                *ok = false;
-                return 0;
-            }
-            return static_cast<int>(zoom);
+        if (!value) {
+            std::fprintf(stderr, "vellamo: unknown option \"%s\"; \"vellamo --help\" lists the options.\n",
+                         argv[i]);
+            return kUsageError;
         }
+        char* end = nullptr;
+        const long z = std::strtol(value, &end, 10);
+        if (end == value || *end != '\0' || z < 1 || z > 8) {
+            std::fprintf(stderr, "vellamo: --zoom takes a whole number from 1 to 8.\n");
+            return kUsageError;
+        }
+        *zoom = static_cast<int>(z);
     }
-    return 0;
+    return -1;
+}
+
+const char* const kNoDisplay = "vellamo: a graphical session is needed to show the diary; vellamo-cli keeps "
+                               "the same diary without one.\n";
+
+// Whether a window system is named at all: without one Qt stops with a text of its own.
+bool DisplayNamed()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application connects to the display, the window system's complaints are held back:
+// a display that cannot be reached ends the program with one sentence of its own.
+QtMessageHandler g_previousHandler = nullptr;
+struct HeldBack
+{
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+QList<HeldBack> g_heldBack;
+
+void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    g_heldBack.append({type, QByteArray(context.category), message});
+}
+
+void Connected()
+{
+    qInstallMessageHandler(g_previousHandler);
+    for (const HeldBack& m : g_heldBack)
+        qt_message_output(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category.constData()), m.message);
+    g_heldBack.clear();
 }
 
 const char* const kHelp =
@@ -66,13 +109,16 @@ int main(int argc, char** argv)
 {
     if (const int answered = AnswerInformationOptions(argc, argv, "vellamo", kHelp); answered >= 0)
         return answered;
-    bool zoomOk = true;
-    const int zoom = ZoomFromArguments(argc, argv, &zoomOk);
-    if (!zoomOk) {
-        std::fprintf(stderr, "vellamo: --zoom takes a whole number from 1 to 8.\n");
-        return 2;
+    int zoom = 0;
+    if (const int refused = ReadArguments(argc, argv, &zoom); refused >= 0)
+        return refused;
+    if (!DisplayNamed()) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
     }
+    g_previousHandler = qInstallMessageHandler(WhileConnecting);
     QApplication app(argc, argv);
+    Connected();
     QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Vellamo"));
     QApplication::setApplicationVersion(QLatin1String(Version::kText));
