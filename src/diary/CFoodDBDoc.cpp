@@ -311,6 +311,26 @@ CFoodDBDoc::Serving CFoodDBDoc::DefaultServing(quint32 foodId)
     return s;
 }
 
+CFoodDBDoc::Amount CFoodDBDoc::OfferedAmount(quint32 foodId)
+{
+    std::optional<RecentFoodRecord> used = RecentFood(foodId);
+    if (used)
+        return {used->servingName, used->weight, used->servings};
+    const Serving serving = DefaultServing(foodId);
+    return {serving.name, serving.grams, 1.0};
+}
+
+std::optional<RecentFoodRecord> CFoodDBDoc::RecentFood(quint32 foodId)
+{
+    m_recent.Reopen(CDbTable::kIdProp);
+    const bool found = m_recent.FindId(foodId) && m_recent.Load();
+    const RecentFoodRecord used = m_recent.Buffer();
+    m_recent.Reopen(CLruFoodsTable::kLastUseProp);
+    if (!found)
+        return std::nullopt;
+    return used;
+}
+
 quint32 CFoodDBDoc::AddEntry(const EntryRecord& fields)
 {
     if (!m_diary.CurrentRecord())
@@ -427,30 +447,26 @@ void CFoodDBDoc::AddMeal()
     IFoodChooser::Choice choice;
     if (!m_foodChooser || !m_foodChooser->ChooseFood((Profile().filtersMask & 1) != 0, &choice))
         return;
-    const Serving serving = DefaultServing(choice.foodId);
-    const quint32 id =
-        LogMeal(choice.foodId, choice.name, serving.grams, 1.0, serving.name, m_clock.NowFileTime());
-    if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties)) {
+    // A person repeats what they ate: the amount of the last use, and the recent food notes
+    // what the entry holds once the properties dialog has changed it.
+    const Amount amount = OfferedAmount(choice.foodId);
+    const quint32 id = LogMeal(choice.foodId, choice.name, amount.grams, amount.servings, amount.servingName,
+                               m_clock.NowFileTime());
+    if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties))
         EditEntry(id, choice.name);
-        // The food is remembered with the serving it was chosen with, whatever the dialog changed.
-        NoteRecentFood(choice.foodId, choice.name, serving.grams, serving.name, 1.0);
-    }
     UpdateAllViews();
 }
 
 quint32 CFoodDBDoc::AddMealFromRecent(quint32 foodId)
 {
-    m_recent.Reopen(CDbTable::kIdProp);
-    const bool found = m_recent.FindId(foodId) && m_recent.Load();
-    const RecentFoodRecord used = m_recent.Buffer();
-    m_recent.Reopen(CLruFoodsTable::kLastUseProp);
-    if (!found)
+    const std::optional<RecentFoodRecord> used = RecentFood(foodId);
+    if (!used)
         return 0;
     // Noted again as used now, with the amount of its last use.
     const quint32 id =
-        LogMeal(foodId, used.name, used.weight, used.servings, used.servingName, m_clock.NowFileTime());
+        LogMeal(foodId, used->name, used->weight, used->servings, used->servingName, m_clock.NowFileTime());
     if (id != 0 && Profile().Has(CProfileTable::kShowMealProperties))
-        EditEntry(id, used.name);
+        EditEntry(id, used->name);
     UpdateAllViews();
     return id;
 }

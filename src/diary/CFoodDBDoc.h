@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -128,6 +129,15 @@ public:
     // The default serving of a food: its default serving size, or "Reference weight" with the
     // reference weight when that serving weighs nothing.
     Serving DefaultServing(quint32 foodId);
+    struct Amount
+    {
+        QString servingName;
+        double grams = 0.0;
+        double servings = 1.0;
+    };
+    // What a new meal of a food offers: the serving size and servings of its last use when it is
+    // among the recent foods, else one default serving.
+    Amount OfferedAmount(quint32 foodId);
 
     // ---- rules ----
     double MealsPatternFraction(int hour) const;
@@ -156,6 +166,8 @@ private:
     quint32 AddEntry(const EntryRecord& fields);
     // Writes an entry's fields over its record.
     bool WriteEntry(const EntryRecord& e);
+    // The recent-food record of a food, if it is among them.
+    std::optional<RecentFoodRecord> RecentFood(quint32 foodId);
     // Runs a change of the displayed day and stores the day with its figures computed anew, in
     // one transaction; the change returns false to roll everything back.
     bool ChangeDay(const std::function<bool()>& change);

@@ -270,7 +270,7 @@ TEST_F(FoodDBDocTest, NewMealWithThePropertiesDialog)
     EXPECT_EQ(m_mealDialog.captions, QStringList{QStringLiteral("Meal properties")});
     EXPECT_EQ(m_mealDialog.shown.grams, 40);
 
-    // Changed: the entry keeps the change, the recent food ends with the default serving.
+    // Changed: the entry keeps the change, and so does the recent food: it is what was eaten.
     m_mealDialog.edit = [](IMealPropertiesDialog::Values& v) {
         v.grams = 120;
         v.servings = 3;
@@ -284,8 +284,36 @@ TEST_F(FoodDBDocTest, NewMealWithThePropertiesDialog)
     EXPECT_EQ(e.servings, 3);
     EXPECT_EQ(e.time.ToLocal(), (LocalDateTime{2026, 12, 9, 7, 20, 0, 0}));
     const RecentFoodRecord r = Recent(1);
-    EXPECT_EQ(r.weight, 40);
-    EXPECT_EQ(r.servings, 1.0);
+    EXPECT_EQ(r.weight, 120);
+    EXPECT_EQ(r.servings, 3.0);
+
+    // Chosen again, the dialog offers that amount.
+    m_mealDialog.edit = nullptr;
+    m_doc->AddMeal();
+    EXPECT_EQ(m_mealDialog.shown.grams, 120);
+    EXPECT_EQ(m_mealDialog.shown.servings, 3);
+}
+
+// A food eaten before comes back with the serving size and servings of its last use, whoever
+// chose it; a food never eaten with one default serving.
+TEST_F(FoodDBDocTest, NewMealOffersTheAmountOfTheLastUse)
+{
+    AddFood(2, QStringLiteral("Apple"), 52, 0);
+    ShowDay(kToday);
+    m_doc->NoteRecentFood(1, QStringLiteral("Rye bread"), 80, QStringLiteral("slice"), 2);
+    m_chooser.answer = IFoodChooser::Choice{1, QStringLiteral("Rye bread")};
+    m_doc->AddMeal();
+    m_chooser.answer = IFoodChooser::Choice{2, QStringLiteral("Apple")};
+    m_doc->AddMeal();
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(Entries()[0].weight, 80);
+    EXPECT_EQ(Entries()[0].servings, 2);
+    EXPECT_EQ(Entries()[0].servingName, QStringLiteral("slice"));
+    EXPECT_EQ(Entries()[1].weight, 100);
+    EXPECT_EQ(Entries()[1].servings, 1);
+    EXPECT_EQ(Entries()[1].servingName, QStringLiteral("Reference weight"));
+    EXPECT_EQ(Recent(1).weight, 80);
+    EXPECT_EQ(Recent(1).servings, 2);
 }
 
 TEST_F(FoodDBDocTest, RecentFoodsKeepOneRecordPerFoodAndAtMostFifty)

@@ -427,6 +427,22 @@ TEST_F(GuiTest, CheddarFromTheDefaultDatabaseThroughTheDiary)
     EXPECT_EQ(m_box.Texts().last(), QStringLiteral("Are you sure you want to delete Cheese, cheddar"));
     EXPECT_EQ(diary->List()->topLevelItemCount(), 0);
     EXPECT_EQ(Control<CColorEdit>(diary, 1185)->text(), FormatFixed(0, 5, 0));
+
+    // Found again by typing in New meal: it comes back with the amount last eaten.
+    OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<CNutrientDBDlg*>(w);
+        ASSERT_TRUE(d);
+        d->Tree()->setFocus();
+        QTest::keyClicks(d->Tree(), QStringLiteral("cheddar"));
+        const QList<QTreeWidgetItem*> rows =
+            d->Foods()->findItems(QStringLiteral("Cheese, cheddar"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        d->Foods()->setCurrentItem(rows.first());
+        QTest::keyClick(d->FindField(), Qt::Key_Return);
+    });
+    Frame().RunCommand(32812);
+    ASSERT_EQ(diary->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(diary->List()->topLevelItem(0)->text(3), QStringLiteral("  2.00 x 1 slice (1 oz)"));
 }
 
 TEST_F(NutrientDatabaseTest, ImportAsksThenOpensTheBrowserOnTheImportedFoods)
