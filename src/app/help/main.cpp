@@ -1,10 +1,11 @@
 // vellamo-help: the help viewer. Its one argument is the help file's name directly followed by
 // a topic, "Vellamo.htm#views_nutrition_diary"; it shows the bundled help at that topic.
+#include "app/help/HelpWindow.h"
+#include "platform/DataFolders.h"
 #include "platform/InformationOptions.h"
+#include "platform/Registry.h"
 
 #include <QApplication>
-#include <QTextBrowser>
-#include <QUrl>
 
 #include <cstdio>
 #include <cstring>
@@ -24,8 +25,6 @@ int main(int argc, char** argv)
 {
     if (const int answered = AnswerInformationOptions(argc, argv, "vellamo-help", kHelp); answered >= 0)
         return answered;
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellamo Help"));
 
@@ -42,14 +41,11 @@ int main(int argc, char** argv)
             topic = arg.mid(hash + 1);
     }
 
-    QTextBrowser browser;
-    browser.setWindowTitle(QStringLiteral("Vellamo Help"));
-    browser.setOpenExternalLinks(true);
-    browser.resize(240, 320);
-    QUrl url(QStringLiteral("qrc:/help/Vellamo.htm"));
-    browser.setSource(url);
-    if (!topic.isEmpty())
-        browser.scrollToAnchor(topic);
-    browser.show();
+    // The window's size is kept with the program's settings.
+    const DataFolders folders = DataFolders::FromEnvironment();
+    Registry registry(folders.RegistryPath(false), folders.RegistryPath(true));
+    HelpWindow window(&registry);
+    window.ShowTopic(topic);
+    window.show();
     return app.exec();
 }

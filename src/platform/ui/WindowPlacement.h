@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class Registry;
+
+// A window's size, position and maximized state, kept in the user's settings under
+// Software\Vellamo\<name> for the next start.
+namespace WindowPlacement {
+
+void Keep(Registry& registry, const QString& name, const QWidget* window);
+// Places the window as it was kept, when that fits within an available screen and is at least the
+// window's minimum size; false (the window left as it is) otherwise. A kept maximized state is
+// set on the window, to be shown.
+bool Restore(const Registry& registry, const QString& name, QWidget* window);
+
+} // namespace WindowPlacement
