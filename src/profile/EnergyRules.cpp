@@ -71,5 +71,5 @@ FileTime TargetDateFromWeeklyLoss(FileTime startDate, double startWeight, double
 
 double DailyDeficit(double weeklyLoss)
 {
-    return std::fabs(weeklyLoss / 7.0) * Energy::kKcalPerKgBodyWeight;
+    return weeklyLoss * (1.0 / 7) * Energy::kKcalPerKgBodyWeight;
 }

@@ -41,5 +41,6 @@ double WeeklyLossFromTargetDate(double startWeight, double targetWeight, FileTim
                                 FileTime targetDate);
 FileTime TargetDateFromWeeklyLoss(FileTime startDate, double startWeight, double targetWeight,
                                   double weeklyLoss);
-// kcal per day, without sign.
+// kcal per day to eat below what the body burns for a weekly loss; a planned gain gives a
+// negative deficit.
 double DailyDeficit(double weeklyLoss);

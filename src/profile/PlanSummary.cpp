@@ -22,7 +22,7 @@ PlanSummary PlanSummary::Of(const CProfileTable& profiles)
     s.changeLabel = gain ? tr("Weekly weight gain:") : tr("Weekly weight loss:");
     s.change = FormatFixed(std::fabs(profiles.WeeklyLossForDisplay()), 2, 1) + unit;
     s.sentence = tr("To accomplish your diet goal, you will need to eat ") +
-                 FormatFixed(DailyDeficit(p.weeklyLoss), 3, 0) +
+                 FormatFixed(std::fabs(DailyDeficit(p.weeklyLoss)), 3, 0) +
                  (gain ? tr(" more calories per day than your body burns.")
                        : tr(" fewer calories per day than your body burns."));
     return s;

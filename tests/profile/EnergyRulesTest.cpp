@@ -35,14 +35,25 @@ TEST(EnergyRules, PlanArithmetic)
     const FileTime target = AddDays(start, 70);
     EXPECT_DOUBLE_EQ(WeeklyLossFromTargetDate(80, 70, start, target), 1.0);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 70, 1.0), target);
-    EXPECT_DOUBLE_EQ(DailyDeficit(1.0), 1000);
-    EXPECT_DOUBLE_EQ(DailyDeficit(-0.5), 500);
     EXPECT_DOUBLE_EQ(WeeklyLossFromTargetDate(70, 75, start, AddDays(start, 35)), -1.0); // a gain
     EXPECT_EQ(WeeklyLossFromTargetDate(80, 70, start, start), 0.0);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 70, 0.0), start);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 80, 1.0), start);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 88, 65, 1.0), AddDays(start, 161));
     EXPECT_DOUBLE_EQ(WeightForBmi(1.8, 25), 81.0);
+}
+
+// What the diary's allowance subtracts from the required calories: a planned gain is a negative
+// deficit and raises the allowance; the wizard words its size with "more" or "fewer".
+TEST(EnergyRules, DailyDeficitKeepsTheDirectionOfThePlan)
+{
+    const struct
+    {
+        double weeklyLoss; // kg per week
+        double deficit;    // kcal per day
+    } cases[] = {{1.0, 1000}, {0.5, 500}, {0.0, 0}, {-0.5, -500}, {-1.5, -1500}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DailyDeficit(c.weeklyLoss), c.deficit) << c.weeklyLoss;
 }
 
 TEST(EnergyRules, FixedFormatsAndRounding)
