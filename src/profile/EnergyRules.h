@@ -5,6 +5,8 @@
 
 #include <array>
 
+struct ProfileRecord;
+
 namespace Energy {
 
 constexpr double kActivityFactor = 1.55;
@@ -25,6 +27,9 @@ inline double ActivityFactor()
 {
     return Energy::kActivityFactor;
 }
+// kcal per day the person of a profile needs at a body weight: Harris-Benedict times the
+// activity factor.
+double HarrisBenedictRequirement(const ProfileRecord& profile, double weightKg);
 
 // Shares of the macronutrient energy, in EnergyShare order; a nutrient of exactly 0 g has 0 %.
 std::array<double, kEnergyShareCount> EnergyPercentages(double protein, double fat, double carbohydrate,

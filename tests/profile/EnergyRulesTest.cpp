@@ -4,6 +4,7 @@
 #include "profile/DateRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "storage/CProfileTable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,15 @@ TEST(EnergyRules, HarrisBenedictWithTheActivityFactor)
     EXPECT_NEAR(HarrisBenedict(180, 80, 30, true), 1853.632, 1e-9);
     EXPECT_NEAR(HarrisBenedict(180, 80, 30, true) * ActivityFactor(), 2873.1296, 1e-9);
     EXPECT_NEAR(HarrisBenedict(165, 60, 40, false), 9.247 * 60 + 3.098 * 165 + 447.593 - 4.330 * 40, 1e-9);
+    // Of a profile's height, age and sex at a body weight.
+    ProfileRecord p;
+    p.height = 180;
+    p.age = 30;
+    p.gender = 1;
+    EXPECT_NEAR(HarrisBenedictRequirement(p, 80), 2873.1296, 1e-9);
+    p.gender = 0;
+    EXPECT_NEAR(HarrisBenedictRequirement(p, 80), (9.247 * 80 + 3.098 * 180 + 447.593 - 4.330 * 30) * 1.55,
+                1e-9);
 }
 
 TEST(EnergyRules, EnergySharesOfTheMacronutrients)
