@@ -4,6 +4,7 @@
 #include "profile/DateRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "storage/CProfileTable.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,29 @@ TEST(EnergyRules, UnitsFollowTheOpenProfile)
     EXPECT_TRUE(IsMetric());
     EXPECT_EQ(KgToDisplay(70), 70);
     EXPECT_EQ(DisplayToCm(180), 180);
+}
+
+// Stored metric figures to the units shown and back.
+TEST(Units, ConvertBothWays)
+{
+    const struct
+    {
+        bool metric;
+        double kg;
+        double shownKg; // as shown
+        double cm;
+        double shownCm;
+    } cases[] = {
+        {true, 70, 70, 180, 180},
+        {false, 70, 154.32098765432099, 180, 70.866141732283467},
+        {false, 0.4536, 1.0, 2.54, 1.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Units::KgToShown(c.kg, c.metric), c.shownKg) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::ShownToKg(c.shownKg, c.metric), c.kg) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::CmToShown(c.cm, c.metric), c.shownCm) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::ShownToCm(c.shownCm, c.metric), c.cm) << c.metric;
+    }
 }
 
 TEST(DateRules, DaysAndTexts)
