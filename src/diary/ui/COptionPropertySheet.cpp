@@ -5,6 +5,7 @@
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
+#include "diary/DiaryScreen.h"
 #include "profile/NumberFormat.h"
 
 #include <algorithm>
@@ -21,26 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The summary-line choices in list order, with the value stored for each.
-const std::pair<const char*, int> kLineItems[] = {
-    {"", 0},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie intake"), 1},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calories required"), 2},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie expenditure"), 3},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie budget"), 15},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie intake/Required calories"), 4},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Protein/Protein energy percentage"), 5},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Fat/Fat energy percentage"), 6},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Saturates/Saturates energy percentage"), 7},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Monounsaturates/Monounsaturates energy percentage"), 8},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Polyunsaturates/Polyunsaturates energy percentage"), 9},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Carbohydrate/Carbohydrate energy percentage"), 10},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Alcohol/Alcohol energy percentage"), 11},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Sodium"), 12},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Cholesterol"), 13},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Fiber"), 14},
-};
 
 struct Check
 {
@@ -187,8 +168,8 @@ QWidget* COptionPropertySheet::DisplayPage()
     const int lineIds[] = {1184, 1055, 1056, 1057, 1058};
     for (int i = 0; i < ProfileRecord::kSummaryLines; ++i) {
         m_lines[i] = Form::Add<QComboBox>(page, lineIds[i], 6, 20 + 22 * i, 220, 20);
-        for (const auto& [text, value] : kLineItems)
-            m_lines[i]->addItem(tr(text), value);
+        for (const DiaryScreen::SummaryChoice& c : DiaryScreen::SummaryChoices())
+            m_lines[i]->addItem(c.text, c.code);
         m_lines[i]->setCurrentIndex(qMax(0, m_lines[i]->findData(m_profile.summaryLines[i])));
     }
     Form::Caption(page, tr("User Defined Parameters:"), 6, 134, 150);
