@@ -5,8 +5,6 @@
 
 #include <array>
 
-struct ProfileRecord;
-
 namespace Energy {
 
 constexpr double kActivityFactor = 1.55;
@@ -27,6 +25,8 @@ inline double ActivityFactor()
 {
     return Energy::kActivityFactor;
 }
+struct ProfileRecord;
+
 // kcal per day the person of a profile needs at a body weight: Harris-Benedict times the
 // activity factor.
 double HarrisBenedictRequirement(const ProfileRecord& profile, double weightKg);

@@ -3,6 +3,7 @@
 #include "profile/DateRules.h"
 #include "profile/EnergyRules.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "storage/CProfileTable.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ PlanSummary PlanSummary::Of(const CProfileTable& profiles)
 {
     const ProfileRecord& p = profiles.Buffer();
     const bool dayMonth = p.Has(CProfileTable::kDayMonthYear);
-    const QString unit = p.Has(CProfileTable::kMetric) ? QStringLiteral(" kg") : QStringLiteral(" lbs");
+    const QString unit = QLatin1Char(' ') + Units::WeightUnit(p.Has(CProfileTable::kMetric));
     const bool gain = p.weeklyLoss < 0;
     PlanSummary s;
     s.startDate = DateText(p.startDate, dayMonth);

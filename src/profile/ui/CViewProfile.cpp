@@ -14,6 +14,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "profile/ui/CBmiTableDlg.h"
 #include "profile/ui/CDietGoalsDlg.h"
 
@@ -101,9 +102,9 @@ void CViewProfile::Show()
     DialogData::Show(m_endDate, DateText(TargetDateFromWeeklyLoss(p.startDate, p.startWeight, p.targetWeight,
                                                                   p.weeklyLoss),
                                          dayMonth));
-    m_heightUnit->setText(metric ? QStringLiteral("cm") : QStringLiteral("in"));
+    m_heightUnit->setText(Units::HeightUnit(metric));
     for (CTransparentStatic* u : m_weightUnits)
-        u->setText(metric ? QStringLiteral("kg") : QStringLiteral("lbs"));
+        u->setText(Units::WeightUnit(metric));
 }
 
 bool CViewProfile::Apply()
