@@ -275,8 +275,7 @@ void CFoodDBDoc::ComputeDay(quint32 dayId)
     if (Profile().userCalories > 0)
         m_calorieFigure = Profile().userCalories + m_expenditure;
     else
-        m_calorieFigure = m_requiredCalories -
-                          Profile().weeklyLoss * (1.0 / 7) * Energy::kKcalPerKgBodyWeight + m_expenditure;
+        m_calorieFigure = m_requiredCalories - DailyDeficit(Profile().weeklyLoss) + m_expenditure;
     m_fraction = MealsPatternFraction(now.hour);
 
     DayRecord& day = m_diary.Buffer();

@@ -27,6 +27,57 @@ QString Value(double v)
     return FormatFixed(v, 5, 0);
 }
 
+enum class Shows
+{
+    Nothing,
+    Intake,
+    CalorieFigure,
+    Expenditure,
+    Budget,
+    IntakeOfFigure, // intake " /" calorie figure
+    GramsAndShare,  // grams and energy %
+    Amount,         // an amount in its unit
+};
+
+struct SummaryKind
+{
+    int code;           // as the profile stores it
+    const char* choice; // the name in the options
+    const char* label;  // on the diary screen
+    Shows shows;
+    Nutrient nutrient = Nutrient::Energy;
+    const char* unit = ""; // of the nutrient's amount
+    EnergyShare share = EnergyShare::Protein;
+};
+
+// The summary-line selections, in the order the options list them.
+constexpr SummaryKind kSummaryKinds[] = {
+    {0, "", "", Shows::Nothing},
+    {1, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake"), "Food intake:", Shows::Intake},
+    {2, QT_TRANSLATE_NOOP("DiaryScreen", "Calories required"), "Req'd calories:", Shows::CalorieFigure},
+    {3, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie expenditure"), "Exercises:", Shows::Expenditure},
+    {15, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie budget"), "Calorie budget:", Shows::Budget},
+    {4, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake/Required calories"), "Cals:", Shows::IntakeOfFigure},
+    {5, QT_TRANSLATE_NOOP("DiaryScreen", "Protein/Protein energy percentage"), "Prot:", Shows::GramsAndShare,
+     Nutrient::Protein, "g", EnergyShare::Protein},
+    {6, QT_TRANSLATE_NOOP("DiaryScreen", "Fat/Fat energy percentage"), "Fat:", Shows::GramsAndShare,
+     Nutrient::Fat, "g", EnergyShare::Fat},
+    {7, QT_TRANSLATE_NOOP("DiaryScreen", "Saturates/Saturates energy percentage"),
+     "Satu:", Shows::GramsAndShare, Nutrient::Saturates, "g", EnergyShare::Saturates},
+    {8, QT_TRANSLATE_NOOP("DiaryScreen", "Monounsaturates/Monounsaturates energy percentage"),
+     "Mono:", Shows::GramsAndShare, Nutrient::Monounsaturates, "g", EnergyShare::Monounsaturates},
+    {9, QT_TRANSLATE_NOOP("DiaryScreen", "Polyunsaturates/Polyunsaturates energy percentage"),
+     "Poly:", Shows::GramsAndShare, Nutrient::Polyunsaturates, "g", EnergyShare::Polyunsaturates},
+    {10, QT_TRANSLATE_NOOP("DiaryScreen", "Carbohydrate/Carbohydrate energy percentage"),
+     "Carb:", Shows::GramsAndShare, Nutrient::Carbohydrate, "g", EnergyShare::Carbohydrate},
+    {11, QT_TRANSLATE_NOOP("DiaryScreen", "Alcohol/Alcohol energy percentage"), "Alco:", Shows::GramsAndShare,
+     Nutrient::Alcohol, "g", EnergyShare::Alcohol},
+    {12, QT_TRANSLATE_NOOP("DiaryScreen", "Sodium"), "Sodium:", Shows::Amount, Nutrient::Sodium, "mg"},
+    {13, QT_TRANSLATE_NOOP("DiaryScreen", "Cholesterol"), "Cholesterol:", Shows::Amount,
+     Nutrient::Cholesterol, "mg"},
+    {14, QT_TRANSLATE_NOOP("DiaryScreen", "Fiber"), "Fiber:", Shows::Amount, Nutrient::Fiber, "g"},
+};
+
 } // namespace
 
 QString TimeText(FileTime t)
@@ -62,75 +113,58 @@ QStringList ColumnHeaders()
     return headers;
 }
 
+std::vector<SummaryChoice> SummaryChoices()
+{
+    std::vector<SummaryChoice> choices;
+    for (const SummaryKind& k : kSummaryKinds)
+        choices.push_back({k.code, QCoreApplication::translate("DiaryScreen", k.choice)});
+    return choices;
+}
+
 SummaryLine Summary(int code, const CFoodDBDoc& doc)
 {
+    SummaryLine s;
+    const auto kind = std::find_if(std::begin(kSummaryKinds), std::end(kSummaryKinds),
+                                   [code](const SummaryKind& k) { return k.code == code; });
+    if (kind == std::end(kSummaryKinds))
+        return s;
     const NutrientValues& t = doc.DayTotals();
     const double intake = t[Nutrient::Energy];
-    SummaryLine s;
-    auto second = [&](const char* label, double v, const char* unit) {
-        s.label = QString::fromLatin1(label);
+    s.label = QString::fromLatin1(kind->label);
+    auto second = [&s](double v, const char* unit) {
         s.second = Value(v);
         s.secondUnit = QString::fromLatin1(unit);
         s.showSecond = true;
     };
-    auto pair = [&](const char* label, Nutrient n, EnergyShare share) {
-        s.label = QString::fromLatin1(label);
-        s.first = Value(t[n]);
-        s.firstUnit = QStringLiteral("g");
-        s.second = Value(t.Share(share));
-        s.secondUnit = QStringLiteral("%");
-        s.showFirst = s.showSecond = true;
-    };
-    switch (code) {
-    case 1:
-        second("Food intake:", intake, "");
+    switch (kind->shows) {
+    case Shows::Nothing:
         break;
-    case 2:
-        second("Req'd calories:", doc.CalorieFigure(), "");
+    case Shows::Intake:
+        second(intake, "");
         break;
-    case 3:
-        second("Exercises:", doc.Expenditure(), "");
+    case Shows::CalorieFigure:
+        second(doc.CalorieFigure(), "");
         break;
-    case 4:
-        second("Cals:", doc.CalorieFigure(), "");
+    case Shows::Expenditure:
+        second(doc.Expenditure(), "");
+        break;
+    case Shows::Budget:
+        second(doc.CalorieFigure() - intake, "");
+        break;
+    case Shows::IntakeOfFigure:
+        second(doc.CalorieFigure(), "");
         s.first = Value(intake);
         s.firstUnit = QStringLiteral(" /");
         s.showFirst = true;
         break;
-    case 5:
-        pair("Prot:", Nutrient::Protein, EnergyShare::Protein);
+    case Shows::GramsAndShare:
+        second(t.Share(kind->share), "%");
+        s.first = Value(t[kind->nutrient]);
+        s.firstUnit = QString::fromLatin1(kind->unit);
+        s.showFirst = true;
         break;
-    case 6:
-        pair("Fat:", Nutrient::Fat, EnergyShare::Fat);
-        break;
-    case 7:
-        pair("Satu:", Nutrient::Saturates, EnergyShare::Saturates);
-        break;
-    case 8:
-        pair("Mono:", Nutrient::Monounsaturates, EnergyShare::Monounsaturates);
-        break;
-    case 9:
-        pair("Poly:", Nutrient::Polyunsaturates, EnergyShare::Polyunsaturates);
-        break;
-    case 10:
-        pair("Carb:", Nutrient::Carbohydrate, EnergyShare::Carbohydrate);
-        break;
-    case 11:
-        pair("Alco:", Nutrient::Alcohol, EnergyShare::Alcohol);
-        break;
-    case 12:
-        second("Sodium:", t[Nutrient::Sodium], "mg");
-        break;
-    case 13:
-        second("Cholesterol:", t[Nutrient::Cholesterol], "mg");
-        break;
-    case 14:
-        second("Fiber:", t[Nutrient::Fiber], "g");
-        break;
-    case 15:
-        second("Calorie budget:", doc.CalorieFigure() - intake, "");
-        break;
-    default:
+    case Shows::Amount:
+        second(t[kind->nutrient], kind->unit);
         break;
     }
     return s;

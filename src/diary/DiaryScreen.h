@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileTime.h"
+#include "storage/CProfileTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ class CFoodDBDoc;
 namespace DiaryScreen {
 
 constexpr int kColumns = 15;
-constexpr int kSummaryLines = 5;
+constexpr int kSummaryLines = ProfileRecord::kSummaryLines;
 
 enum class RowIcon
 {
@@ -42,8 +43,18 @@ struct Row
     std::array<QString, kColumns> cells;
 };
 
+// A selection a summary line may show: the code the profile stores and its name in the options.
+struct SummaryChoice
+{
+    int code = 0;
+    QString text;
+};
+
 QStringList ColumnHeaders();
-// The line for a summary selection (0..15) from the document's figures of the day.
+// Every selection of a summary line, in the order the options list them.
+std::vector<SummaryChoice> SummaryChoices();
+// The line for a summary selection from the document's figures of the day; a code that is no
+// selection shows an empty line.
 SummaryLine Summary(int code, const CFoodDBDoc& doc);
 std::array<SummaryLine, kSummaryLines> SummaryLines(const CFoodDBDoc& doc);
 // "08:05": the hour and minute of an entry.

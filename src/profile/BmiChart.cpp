@@ -4,6 +4,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 
 namespace {
 
@@ -90,20 +91,19 @@ void BmiChart::Paint(IDrawSurface& s) const
     }
     // Labels.
     for (int i = 0; i < kPositions; ++i) {
-        const QString h = i == kPositions - 1 ? (m_metric ? QStringLiteral("cm") : QStringLiteral("in"))
-                                              : FormatFixed(CmToDisplay(HeightAt(i)), 3, 0);
+        const QString h =
+            i == kPositions - 1 ? Units::HeightUnit(m_metric) : FormatFixed(CmToDisplay(HeightAt(i)), 3, 0);
         s.Text(4, YOfPosition(i) - 7, h, kTextHeight, IDrawSurface::Weight::Normal, kBlack);
     }
     for (int i = 1; i < kPositions; ++i) {
         const int x = kLeft + i * ((kRight - kLeft) / 7);
-        const QString w = i == kPositions - 1 ? (m_metric ? QStringLiteral("kg") : QStringLiteral("lbs"))
-                                              : FormatFixed(WeightAt(i), 3, 0);
+        const QString w = i == kPositions - 1 ? Units::WeightUnit(m_metric) : FormatFixed(WeightAt(i), 3, 0);
         s.Text(x - 12, kBottom + 2, w, kTextHeight, IDrawSurface::Weight::Normal, kBlack);
     }
     // Markers on the row of the profile's height; not clipped.
     const int y = kBottom - static_cast<int>(((kBottom - kTop) / 7) * (m_heightCm - m_h0) / m_heightStep);
     const double current = KgToDisplay(m_currentKg);
-    const QString unit = m_metric ? QStringLiteral(" kg") : QStringLiteral(" lbs");
+    const QString unit = QLatin1Char(' ') + Units::WeightUnit(m_metric);
     const int idealX = XOfWeight(m_ideal);
     const int currentX = XOfWeight(current);
     s.Circle(idealX, y, 4, kWhite);

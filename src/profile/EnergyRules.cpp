@@ -1,6 +1,7 @@
 #include "EnergyRules.h"
 
 #include "profile/DateRules.h"
+#include "storage/CProfileTable.h"
 
 #include <cmath>
 
@@ -9,6 +10,11 @@ double HarrisBenedict(double heightCm, double weightKg, double ageYears, bool is
     if (isMale)
         return (13.397 * weightKg + 4.799 * heightCm) + 88.362 - 5.677 * ageYears;
     return (9.247 * weightKg + 3.098 * heightCm) + 447.593 - 4.330 * ageYears;
+}
+
+double HarrisBenedictRequirement(const ProfileRecord& profile, double weightKg)
+{
+    return HarrisBenedict(profile.height, weightKg, profile.age, profile.gender == 1) * ActivityFactor();
 }
 
 std::array<double, kEnergyShareCount> EnergyPercentages(double protein, double fat, double carbohydrate,
@@ -71,5 +77,5 @@ FileTime TargetDateFromWeeklyLoss(FileTime startDate, double startWeight, double
 
 double DailyDeficit(double weeklyLoss)
 {
-    return std::fabs(weeklyLoss / 7.0) * Energy::kKcalPerKgBodyWeight;
+    return weeklyLoss * (1.0 / 7) * Energy::kKcalPerKgBodyWeight;
 }

@@ -25,6 +25,11 @@ inline double ActivityFactor()
 {
     return Energy::kActivityFactor;
 }
+struct ProfileRecord;
+
+// kcal per day the person of a profile needs at a body weight: Harris-Benedict times the
+// activity factor.
+double HarrisBenedictRequirement(const ProfileRecord& profile, double weightKg);
 
 // Shares of the macronutrient energy, in EnergyShare order; a nutrient of exactly 0 g has 0 %.
 std::array<double, kEnergyShareCount> EnergyPercentages(double protein, double fat, double carbohydrate,
@@ -41,5 +46,6 @@ double WeeklyLossFromTargetDate(double startWeight, double targetWeight, FileTim
                                 FileTime targetDate);
 FileTime TargetDateFromWeeklyLoss(FileTime startDate, double startWeight, double targetWeight,
                                   double weeklyLoss);
-// kcal per day, without sign.
+// kcal per day to eat below what the body burns for a weekly loss; a planned gain gives a
+// negative deficit.
 double DailyDeficit(double weeklyLoss);

@@ -20,20 +20,20 @@ void SetMeasures(quint32 profileFlags)
 
 double KgToDisplay(double kg)
 {
-    return g_metric ? kg : kg * Units::kKgToLbs;
+    return Units::KgToShown(kg, g_metric);
 }
 
 double DisplayToKg(double value)
 {
-    return g_metric ? value : value * Units::kLbsToKg;
+    return Units::ShownToKg(value, g_metric);
 }
 
 double CmToDisplay(double cm)
 {
-    return g_metric ? cm : cm * Units::kCmToIn;
+    return Units::CmToShown(cm, g_metric);
 }
 
 double DisplayToCm(double value)
 {
-    return g_metric ? value : value * Units::kInToCm;
+    return Units::ShownToCm(value, g_metric);
 }

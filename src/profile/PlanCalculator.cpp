@@ -96,5 +96,5 @@ double PlanCalculator::RequiredCalories(const ProfileRecord& profile, FileTime d
         }
     }
     const double weight = WeightOnDay(profile, m_clock.Today());
-    return HarrisBenedict(profile.height, weight, profile.age, profile.gender == 1) * ActivityFactor();
+    return HarrisBenedictRequirement(profile, weight);
 }

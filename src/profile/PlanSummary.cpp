@@ -3,6 +3,7 @@
 #include "profile/DateRules.h"
 #include "profile/EnergyRules.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "storage/CProfileTable.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ PlanSummary PlanSummary::Of(const CProfileTable& profiles)
 {
     const ProfileRecord& p = profiles.Buffer();
     const bool dayMonth = p.Has(CProfileTable::kDayMonthYear);
-    const QString unit = p.Has(CProfileTable::kMetric) ? QStringLiteral(" kg") : QStringLiteral(" lbs");
+    const QString unit = QLatin1Char(' ') + Units::WeightUnit(p.Has(CProfileTable::kMetric));
     const bool gain = p.weeklyLoss < 0;
     PlanSummary s;
     s.startDate = DateText(p.startDate, dayMonth);
@@ -22,7 +23,7 @@ PlanSummary PlanSummary::Of(const CProfileTable& profiles)
     s.changeLabel = gain ? tr("Weekly weight gain:") : tr("Weekly weight loss:");
     s.change = FormatFixed(std::fabs(profiles.WeeklyLossForDisplay()), 2, 1) + unit;
     s.sentence = tr("To accomplish your diet goal, you will need to eat ") +
-                 FormatFixed(DailyDeficit(p.weeklyLoss), 3, 0) +
+                 FormatFixed(std::fabs(DailyDeficit(p.weeklyLoss)), 3, 0) +
                  (gain ? tr(" more calories per day than your body burns.")
                        : tr(" fewer calories per day than your body burns."));
     return s;

@@ -153,17 +153,17 @@ void CProfileTable::FromProps(const RecordReader& rd)
 
 double CProfileTable::WeightForDisplay(double kg) const
 {
-    return m_rec.Has(kMetric) ? kg : kg * Units::kKgToLbs;
+    return Units::KgToShown(kg, m_rec.Has(kMetric));
 }
 
 double CProfileTable::WeightFromDisplay(double v) const
 {
-    return m_rec.Has(kMetric) ? v : v * Units::kLbsToKg;
+    return Units::ShownToKg(v, m_rec.Has(kMetric));
 }
 
 double CProfileTable::HeightForDisplay() const
 {
-    return m_rec.Has(kMetric) ? m_rec.height : m_rec.height * Units::kCmToIn;
+    return Units::CmToShown(m_rec.height, m_rec.Has(kMetric));
 }
 
 double CProfileTable::StartWeightForDisplay() const
@@ -183,7 +183,7 @@ double CProfileTable::WeeklyLossForDisplay() const
 
 void CProfileTable::SetHeightFromDisplay(double v)
 {
-    m_rec.height = m_rec.Has(kMetric) ? v : v * Units::kInToCm;
+    m_rec.height = Units::ShownToCm(v, m_rec.Has(kMetric));
 }
 
 void CProfileTable::SetStartWeightFromDisplay(double v)

@@ -167,6 +167,24 @@ TEST_F(FoodDBDocTest, AnEmptyDay)
     EXPECT_EQ(m_doc->CalorieFigure(), 1800);
 }
 
+TEST_F(FoodDBDocTest, TheAllowanceFollowsTheDirectionOfThePlan)
+{
+    const double required = HarrisBenedict(170, 80, 40, false) * 1.55;
+    const struct
+    {
+        double weeklyLoss;
+        double figure;
+    } cases[] = {{0.5, required - 500}, {0.0, required}, {-0.5, required + 500}, {-1.0, required + 1000}};
+    for (const auto& c : cases) {
+        m_doc->Profile().weeklyLoss = c.weeklyLoss;
+        ShowDay(kToday);
+        EXPECT_DOUBLE_EQ(m_doc->CalorieFigure(), c.figure) << c.weeklyLoss;
+        // The wizard's sentence reads the same deficit as the diary.
+        EXPECT_DOUBLE_EQ(m_doc->CalorieFigure(), m_doc->RequiredCalories() - DailyDeficit(c.weeklyLoss))
+            << c.weeklyLoss;
+    }
+}
+
 TEST_F(FoodDBDocTest, ExercisesAreCostedWithTodaysWeight)
 {
     // Today's weight is 70; a past day of 90 kg is shown.

@@ -126,3 +126,31 @@ TEST_F(OptionsTest, RequiredCaloriesMethodAndTheCompanionButton)
         EXPECT_FALSE(Control<QLineEdit>(sheet, 1005)->isEnabled());
     });
 }
+
+TEST_F(OptionsTest, OkWithoutEditsKeepsWhatIsStored)
+{
+    const quint32 id = AddProfile(QStringLiteral("Anna"), true);
+    {
+        CProfileTable profiles(m_env->Store(), m_env->TheClock());
+        ASSERT_TRUE(profiles.FindId(id) && profiles.Load());
+        // A selection this version does not know, and more digits than the field shows.
+        profiles.Buffer().summaryLines = {4, 16, 5, 99, 11};
+        profiles.Buffer().userCalories = 1800.1234567890123;
+        ASSERT_TRUE(profiles.Save());
+    }
+    Start();
+    const ProfileRecord before = Stored();
+    RunOptions([](COptionPropertySheet*) {});
+    const ProfileRecord after = Stored();
+    EXPECT_EQ(after.summaryLines, before.summaryLines);
+    EXPECT_EQ(after.userCalories, before.userCalories);
+    EXPECT_EQ(after.flags, before.flags);
+    EXPECT_EQ(after.paramNames, before.paramNames);
+    EXPECT_EQ(after.paramUnits, before.paramUnits);
+    EXPECT_EQ(after.warningsMask, before.warningsMask);
+    EXPECT_EQ(after.filtersMask, before.filtersMask);
+
+    // A line that is chosen is stored.
+    RunOptions([](COptionPropertySheet* sheet) { Control<QComboBox>(sheet, 1055)->setCurrentIndex(1); });
+    EXPECT_EQ(Stored().summaryLines, (std::array<int, 5>{4, 1, 5, 99, 11}));
+}

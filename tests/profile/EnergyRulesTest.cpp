@@ -4,6 +4,8 @@
 #include "profile/DateRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
+#include "storage/CProfileTable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,15 @@ TEST(EnergyRules, HarrisBenedictWithTheActivityFactor)
     EXPECT_NEAR(HarrisBenedict(180, 80, 30, true), 1853.632, 1e-9);
     EXPECT_NEAR(HarrisBenedict(180, 80, 30, true) * ActivityFactor(), 2873.1296, 1e-9);
     EXPECT_NEAR(HarrisBenedict(165, 60, 40, false), 9.247 * 60 + 3.098 * 165 + 447.593 - 4.330 * 40, 1e-9);
+    // Of a profile's height, age and sex at a body weight.
+    ProfileRecord p;
+    p.height = 180;
+    p.age = 30;
+    p.gender = 1;
+    EXPECT_NEAR(HarrisBenedictRequirement(p, 80), 2873.1296, 1e-9);
+    p.gender = 0;
+    EXPECT_NEAR(HarrisBenedictRequirement(p, 80), (9.247 * 80 + 3.098 * 180 + 447.593 - 4.330 * 30) * 1.55,
+                1e-9);
 }
 
 TEST(EnergyRules, EnergySharesOfTheMacronutrients)
@@ -35,14 +46,25 @@ TEST(EnergyRules, PlanArithmetic)
     const FileTime target = AddDays(start, 70);
     EXPECT_DOUBLE_EQ(WeeklyLossFromTargetDate(80, 70, start, target), 1.0);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 70, 1.0), target);
-    EXPECT_DOUBLE_EQ(DailyDeficit(1.0), 1000);
-    EXPECT_DOUBLE_EQ(DailyDeficit(-0.5), 500);
     EXPECT_DOUBLE_EQ(WeeklyLossFromTargetDate(70, 75, start, AddDays(start, 35)), -1.0); // a gain
     EXPECT_EQ(WeeklyLossFromTargetDate(80, 70, start, start), 0.0);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 70, 0.0), start);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 80, 80, 1.0), start);
     EXPECT_EQ(TargetDateFromWeeklyLoss(start, 88, 65, 1.0), AddDays(start, 161));
     EXPECT_DOUBLE_EQ(WeightForBmi(1.8, 25), 81.0);
+}
+
+// What the diary's allowance subtracts from the required calories: a planned gain is a negative
+// deficit and raises the allowance; the wizard words its size with "more" or "fewer".
+TEST(EnergyRules, DailyDeficitKeepsTheDirectionOfThePlan)
+{
+    const struct
+    {
+        double weeklyLoss; // kg per week
+        double deficit;    // kcal per day
+    } cases[] = {{1.0, 1000}, {0.5, 500}, {0.0, 0}, {-0.5, -500}, {-1.5, -1500}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DailyDeficit(c.weeklyLoss), c.deficit) << c.weeklyLoss;
 }
 
 TEST(EnergyRules, FixedFormatsAndRounding)
@@ -76,6 +98,29 @@ TEST(EnergyRules, UnitsFollowTheOpenProfile)
     EXPECT_TRUE(IsMetric());
     EXPECT_EQ(KgToDisplay(70), 70);
     EXPECT_EQ(DisplayToCm(180), 180);
+}
+
+// Stored metric figures to the units shown and back.
+TEST(Units, ConvertBothWays)
+{
+    const struct
+    {
+        bool metric;
+        double kg;
+        double shownKg; // as shown
+        double cm;
+        double shownCm;
+    } cases[] = {
+        {true, 70, 70, 180, 180},
+        {false, 70, 154.32098765432099, 180, 70.866141732283467},
+        {false, 0.4536, 1.0, 2.54, 1.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(Units::KgToShown(c.kg, c.metric), c.shownKg) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::ShownToKg(c.shownKg, c.metric), c.kg) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::CmToShown(c.cm, c.metric), c.shownCm) << c.metric;
+        EXPECT_DOUBLE_EQ(Units::ShownToCm(c.shownCm, c.metric), c.cm) << c.metric;
+    }
 }
 
 TEST(DateRules, DaysAndTexts)

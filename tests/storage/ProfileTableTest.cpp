@@ -1,3 +1,4 @@
+#include "profile/Measures.h"
 #include "storage/CProfileTable.h"
 #include "support/TestStore.h"
 
@@ -125,4 +126,25 @@ TEST_F(ProfileTableTest, UnitAccessorsFollowTheMetricFlag)
     EXPECT_EQ(profiles.StartWeightForDisplay(), 80);
     EXPECT_EQ(profiles.HeightForDisplay(), 180);
     EXPECT_EQ(profiles.WeeklyLossForDisplay(), r.weeklyLoss);
+}
+
+// The record's accessors and the helpers of the open profile give the same figures.
+TEST_F(ProfileTableTest, UnitAccessorsAgreeWithTheOpenProfilesHelpers)
+{
+    CProfileTable profiles(Store(), m_clock);
+    ASSERT_NE(profiles.NewRecord(), 0u);
+    auto& r = profiles.Buffer();
+    for (const quint32 flags :
+         {CProfileTable::kNewProfileFlags, CProfileTable::kNewProfileFlags | CProfileTable::kMetric}) {
+        r.flags = flags;
+        SetMeasures(flags);
+        for (const double v : {0.0, 1.0, 68.04, 154.3, 177.8, -0.4536}) {
+            EXPECT_EQ(profiles.WeightForDisplay(v), KgToDisplay(v)) << flags << ' ' << v;
+            EXPECT_EQ(profiles.WeightFromDisplay(v), DisplayToKg(v)) << flags << ' ' << v;
+            r.height = v;
+            EXPECT_EQ(profiles.HeightForDisplay(), CmToDisplay(v)) << flags << ' ' << v;
+            profiles.SetHeightFromDisplay(v);
+            EXPECT_EQ(r.height, DisplayToCm(v)) << flags << ' ' << v;
+        }
+    }
 }

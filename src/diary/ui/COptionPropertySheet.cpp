@@ -5,6 +5,7 @@
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
+#include "diary/DiaryScreen.h"
 #include "profile/NumberFormat.h"
 
 #include <algorithm>
@@ -21,26 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The summary-line choices in list order, with the value stored for each.
-const std::pair<const char*, int> kLineItems[] = {
-    {"", 0},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie intake"), 1},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calories required"), 2},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie expenditure"), 3},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie budget"), 15},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Calorie intake/Required calories"), 4},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Protein/Protein energy percentage"), 5},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Fat/Fat energy percentage"), 6},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Saturates/Saturates energy percentage"), 7},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Monounsaturates/Monounsaturates energy percentage"), 8},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Polyunsaturates/Polyunsaturates energy percentage"), 9},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Carbohydrate/Carbohydrate energy percentage"), 10},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Alcohol/Alcohol energy percentage"), 11},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Sodium"), 12},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Cholesterol"), 13},
-    {QT_TRANSLATE_NOOP("COptionPropertySheet", "Fiber"), 14},
-};
 
 struct Check
 {
@@ -160,6 +141,7 @@ QWidget* COptionPropertySheet::AdvancedPage()
         m_userCalories->setChecked(true);
         m_calories->setEnabled(true);
         m_calories->setText(FormatGeneral(p.userCalories));
+        m_caloriesShown = m_calories->text();
     } else {
         m_calories->setEnabled(false);
         m_calories->setText(QStringLiteral("0"));
@@ -187,9 +169,10 @@ QWidget* COptionPropertySheet::DisplayPage()
     const int lineIds[] = {1184, 1055, 1056, 1057, 1058};
     for (int i = 0; i < ProfileRecord::kSummaryLines; ++i) {
         m_lines[i] = Form::Add<QComboBox>(page, lineIds[i], 6, 20 + 22 * i, 220, 20);
-        for (const auto& [text, value] : kLineItems)
-            m_lines[i]->addItem(tr(text), value);
-        m_lines[i]->setCurrentIndex(qMax(0, m_lines[i]->findData(m_profile.summaryLines[i])));
+        for (const DiaryScreen::SummaryChoice& c : DiaryScreen::SummaryChoices())
+            m_lines[i]->addItem(c.text, c.code);
+        m_linesShown[i] = qMax(0, m_lines[i]->findData(m_profile.summaryLines[i]));
+        m_lines[i]->setCurrentIndex(m_linesShown[i]);
     }
     Form::Caption(page, tr("User Defined Parameters:"), 6, 134, 150);
     Form::Caption(page, tr("Unit:"), 160, 134, 60);
@@ -258,7 +241,9 @@ void COptionPropertySheet::accept()
 {
     // Everything is read and checked first: a refused number changes nothing.
     double calories = 0;
-    if (m_userCalories->isChecked() &&
+    // The figure shown may hold fewer digits than the stored one: unedited, it stays as stored.
+    const bool caloriesEdited = m_calories->text() != m_caloriesShown;
+    if (m_userCalories->isChecked() && caloriesEdited &&
         !DialogData::Number(m_messages, m_calories, 0, DialogData::kMaxNumber, &calories)) {
         m_pages->setCurrentIndex(1);
         return;
@@ -275,14 +260,16 @@ void COptionPropertySheet::accept()
     } else if (m_actualIntake->isChecked()) {
         p.Set(CProfileTable::kCaloriesFromIntake, true);
         p.userCalories = 0;
-    } else {
+    } else if (caloriesEdited) {
         p.userCalories = calories;
     }
     p.Set(CProfileTable::kPlanning, m_planning->isChecked());
     p.Set(CProfileTable::kCompanionExercises, m_companion->isChecked());
     // Display
+    // A line left as it was keeps its stored selection, even one this version does not list.
     for (int i = 0; i < ProfileRecord::kSummaryLines; ++i)
-        p.summaryLines[i] = m_lines[i]->currentData().toInt();
+        if (m_lines[i]->currentIndex() != m_linesShown[i])
+            p.summaryLines[i] = m_lines[i]->currentData().toInt();
     for (int k = 0; k < ProfileRecord::kParams; ++k) {
         p.paramNames[k] = m_paramNames[k]->currentText();
         p.paramUnits[k] = m_paramUnits[k]->currentText();

@@ -47,9 +47,11 @@ private:
     QRadioButton* m_actualIntake = nullptr;
     QRadioButton* m_userCalories = nullptr;
     QLineEdit* m_calories = nullptr;
+    QString m_caloriesShown; // as opened: kept as stored unless edited
     QCheckBox* m_companion = nullptr;
     // Display
     std::array<QComboBox*, ProfileRecord::kSummaryLines> m_lines{};
+    std::array<int, ProfileRecord::kSummaryLines> m_linesShown{}; // list rows as opened
     std::array<QComboBox*, ProfileRecord::kParams> m_paramNames{};
     std::array<QComboBox*, ProfileRecord::kParams> m_paramUnits{};
     // Warnings and Filters: the master box, then the sixteen checks in bit order.

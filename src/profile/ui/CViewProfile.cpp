@@ -14,6 +14,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "profile/ui/CBmiTableDlg.h"
 #include "profile/ui/CDietGoalsDlg.h"
 
@@ -95,18 +96,15 @@ void CViewProfile::Show()
     DialogData::Show(m_weeklyLoss, FormatGeneral(table.WeeklyLossForDisplay()));
     m_startDate->SetDayFirst(dayMonth);
     m_startDate->SetDay(p.startDate);
-    const bool male = p.gender == 1;
-    DialogData::Show(m_startNeed,
-                     FormatGeneral(HarrisBenedict(p.height, p.startWeight, p.age, male) * ActivityFactor()));
-    DialogData::Show(m_targetNeed,
-                     FormatGeneral(HarrisBenedict(p.height, p.targetWeight, p.age, male) * ActivityFactor()));
-    DialogData::Show(m_weekEnergy, FormatGeneral(p.weeklyLoss * 7000));
+    DialogData::Show(m_startNeed, FormatGeneral(HarrisBenedictRequirement(p, p.startWeight)));
+    DialogData::Show(m_targetNeed, FormatGeneral(HarrisBenedictRequirement(p, p.targetWeight)));
+    DialogData::Show(m_weekEnergy, FormatGeneral(p.weeklyLoss * Energy::kKcalPerKgBodyWeight));
     DialogData::Show(m_endDate, DateText(TargetDateFromWeeklyLoss(p.startDate, p.startWeight, p.targetWeight,
                                                                   p.weeklyLoss),
                                          dayMonth));
-    m_heightUnit->setText(metric ? QStringLiteral("cm") : QStringLiteral("in"));
+    m_heightUnit->setText(Units::HeightUnit(metric));
     for (CTransparentStatic* u : m_weightUnits)
-        u->setText(metric ? QStringLiteral("kg") : QStringLiteral("lbs"));
+        u->setText(Units::WeightUnit(metric));
 }
 
 bool CViewProfile::Apply()
