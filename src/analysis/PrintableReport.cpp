@@ -261,9 +261,11 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
                                      }),
                       entries.end());
         const std::map<quint32, double> parts = ExerciseParts(m_doc, dayId, expenditure);
-        for (DiaryScreen::Row& r : entries)
-            if (r.icon == DiaryScreen::RowIcon::Exercise)
-                r.cells[2] = figure(-parts.at(r.entryId));
+        for (DiaryScreen::Row& r : entries) {
+            const auto part = parts.find(r.entryId);
+            if (r.icon == DiaryScreen::RowIcon::Exercise && part != parts.end())
+                r.cells[2] = figure(part->second > 0 ? -part->second : 0.0); // no "-0.0"
+        }
         const bool companionRow = companion && expenditure > 0;
         if (entries.empty() && !companionRow)
             continue;
