@@ -1,6 +1,7 @@
 #include "CChartCtrl.h"
 
 #include "analysis/CChartSeries.h"
+#include "profile/DateRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,18 @@ void CChartCtrl::SetDayAxis(const QString& title, int min, int max, int step, in
     m_first = first;
     m_visible = std::max(1, visibleDays);
     m_scrollPos = first;
+}
+
+void CChartCtrl::SetDayDates(FileTime first, bool dayMonthYear)
+{
+    m_dated = true;
+    m_firstDate = first.Date();
+    m_dayMonthYear = dayMonthYear;
+}
+
+QString CChartCtrl::DayLabel(int day) const
+{
+    return m_dated ? DateText(AddDays(m_firstDate, day), m_dayMonthYear) : QString::number(day);
 }
 
 void CChartCtrl::SetLeftAxis(const QString& title, int min, int max, int step)
@@ -119,11 +132,22 @@ void CChartCtrl::Draw(IDrawSurface& s) const
     s.SetPen(m_text, 1);
     s.Line(m_x + 28, m_y + m_h - 40, RightEdge(), m_y + m_h - 40);
     const int end = std::min(m_day.max + 1, m_first + m_visible);
+    // Dates are wider than day numbers: a label every so many steps, each with room to the next.
+    int labelStep = m_day.step;
+    int labelWidth = 32;
+    if (m_dated) {
+        const int perDay = PlotWidth() / m_visible;
+        const int need = s.TextWidth(DayLabel(m_day.max), kTextHeight) + 8;
+        while (labelStep * perDay < need && labelStep < m_day.max - m_day.min)
+            labelStep += m_day.step;
+        labelWidth = std::max(labelWidth, labelStep * perDay);
+    }
     for (int d = m_first; d < end; d += m_day.step) {
         const int xd = DayToX(d);
         s.Line(xd, m_y + m_h - 42, xd, m_y + m_h - 38);
-        s.TextBox(xd - 4, m_y + m_h - 36, xd + 28, m_y + m_h, QString::number(d), kTextHeight,
-                  IDrawSurface::Align::Left, m_text);
+        if ((d - m_first) % labelStep == 0)
+            s.TextBox(xd - 4, m_y + m_h - 36, xd - 4 + labelWidth, m_y + m_h, DayLabel(d), kTextHeight,
+                      IDrawSurface::Align::Left, m_text);
     }
     s.TextBox(m_x + m_w - 128, m_y + m_h - 20, m_x + m_w - 4, m_y + m_h, m_day.title, kTextHeight,
               IDrawSurface::Align::Right, m_text);

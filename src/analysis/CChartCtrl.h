@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileTime.h"
 #include "platform/IDrawSurface.h"
 
 #include <QString>
@@ -37,6 +38,9 @@ public:
 
     void Create(int x, int y, int w, int h);
     void SetDayAxis(const QString& title, int min, int max, int step, int first, int visibleDays);
+    // Writes the days as the dates they are, day 0 being `first`, in the profile's date format;
+    // then as many labels are left out as their width needs.
+    void SetDayDates(FileTime first, bool dayMonthYear);
     void SetLeftAxis(const QString& title, int min, int max, int step);
     void SetRightAxis(const QString& title, int min, int max, int step);
     // False when sixteen series are held. The series must outlive the chart's drawing.
@@ -77,6 +81,7 @@ private:
     void DrawValueAxis(IDrawSurface& s, const Axis& axis, bool right) const;
     void DrawSeries(IDrawSurface& s, const CChartSeries& series, bool rightAxis, int index) const;
     void DrawOverlayLegend(IDrawSurface& s) const;
+    QString DayLabel(int day) const;
 
     int m_x = 0;
     int m_y = 0;
@@ -91,6 +96,9 @@ private:
     int m_first = 0;
     int m_visible = 1;
     int m_scrollPos = 0;
+    bool m_dated = false;
+    FileTime m_firstDate;
+    bool m_dayMonthYear = false;
     std::vector<const CChartSeries*> m_series;
     std::vector<const CChartSeries*> m_overlays;
 };

@@ -1,6 +1,7 @@
 #include "GraphBuilder.h"
 
 #include "analysis/CChartCtrl.h"
+#include "analysis/ReportCalculator.h"
 #include "analysis/WeightTrend.h"
 #include "diary/CFoodDBDoc.h"
 #include "profile/DateRules.h"
@@ -31,6 +32,11 @@ constexpr Figure kFigures[] = {
     {"Cholesterol (mg)", static_cast<int>(Nutrient::Cholesterol)},
     {"Fiber (g)", static_cast<int>(Nutrient::Fiber)},
 };
+bool IsWeight(const GraphBuilder::Quantity& q)
+{
+    return q.kind == 1 || q.kind == GraphBuilder::kTrend;
+}
+
 constexpr quint32 kLineBit[2] = {CProfileTable::kSeries1Line, CProfileTable::kSeries2Line};
 constexpr quint32 kSmoothBit[2] = {CProfileTable::kSeries1Smooth, CProfileTable::kSeries2Smooth};
 
@@ -90,12 +96,14 @@ double GraphBuilder::Value(const Quantity& q, const DayRecord& day) const
     }
 }
 
-double GraphBuilder::Goal(const Quantity& q) const
+std::optional<double> GraphBuilder::Goal(const Quantity& q) const
 {
     const ProfileRecord& p = m_doc.Profile();
     switch (q.kind) {
     case 1:
     case kTrend:
+        if (p.targetWeight <= 0)
+            return std::nullopt;
         return m_doc.Profiles().TargetWeightForDisplay();
     case 2:
         return m_doc.CalorieFigure();
@@ -144,9 +152,10 @@ void GraphBuilder::Build(CChartCtrl& chart, FileTime from, FileTime to, std::arr
 {
     const ProfileRecord& profile = m_doc.Profile();
     const std::vector<Quantity> list = Quantities(profile);
-    from = from.Date();
-    to = to.Date() < from ? from : to.Date();
-    const int n = static_cast<int>(DaysBetween(to, from)) + 1;
+    const ReportCalculator::Period period = ReportCalculator::MakePeriod(from, to, m_doc.TheClock().Today());
+    from = period.from;
+    to = period.to;
+    const int n = period.days;
 
     const IDrawSurface::Color colours[2] = {{0, 0, 143}, {255, 255, 255}};
     Quantity chosen[2];
@@ -194,22 +203,34 @@ void GraphBuilder::Build(CChartCtrl& chart, FileTime from, FileTime to, std::arr
 
     chart.SetDayAxis(tr("Days"), 0, n, 2, 0, 21);
     for (int s = 0; s < 2; ++s) {
+        if (chosen[s].kind == 0)
+            continue;
+        if (const std::optional<double> goal = Goal(chosen[s])) {
+            m_series[s].SetReference(*goal);
+            min[s] = std::min(min[s], *goal);
+            max[s] = std::max(max[s], *goal);
+        }
+    }
+    // The weight and its trend are one quantity: one scale holds both.
+    if (IsWeight(chosen[0]) && IsWeight(chosen[1])) {
+        min[0] = min[1] = std::min(min[0], min[1]);
+        max[0] = max[1] = std::max(max[0], max[1]);
+    }
+    for (int s = 0; s < 2; ++s) {
         int lower = 0;
         int upper = 0;
         int step = 1;
         QString title;
-        if (chosen[s].kind != 0) {
-            const double goal = Goal(chosen[s]);
-            m_series[s].SetReference(goal);
-            min[s] = std::min(min[s], goal);
-            max[s] = std::max(max[s], goal);
+        // A series with neither values nor a goal has the range of none.
+        if (chosen[s].kind != 0 && min[s] <= max[s]) {
             lower = std::max(0, static_cast<int>(min[s] - 0.75 * (max[s] - min[s])));
             upper = static_cast<int>(max[s] + 0.25 * (max[s] - lower));
             step = static_cast<int>(std::ceil((upper - lower) * 0.1));
             if (step == 0)
                 step = 1;
-            title = chosen[s].text;
         }
+        if (chosen[s].kind != 0)
+            title = chosen[s].text;
         if (s == 0)
             chart.SetLeftAxis(title, lower, upper, step);
         else
@@ -217,4 +238,20 @@ void GraphBuilder::Build(CChartCtrl& chart, FileTime from, FileTime to, std::arr
     }
     chart.AddSeries(&m_series[0]);
     chart.AddSeries(&m_series[1]);
+}
+
+void GraphBuilder::BuildWeightChart(CChartCtrl& chart, FileTime from, FileTime to)
+{
+    const int trendIndex = static_cast<int>(Quantities(m_doc.Profile()).size()) - 1;
+    Build(chart, from, to, {1, trendIndex}, {kLine, kLine});
+    // The trend is drawn over the weights against their axis, dashed, and named at the top.
+    m_trend.SetSeries(tr("Trend"), 1, 2, {0, 110, 0}, false, CChartSeries::kLine);
+    for (int i = 0; i < m_series[1].Count(); ++i)
+        m_trend.AddPoint(m_series[1].X(i), m_series[1].Y(i));
+    m_series[1].SetSeries(QString(), 0, 1, {255, 255, 255}, false, CChartSeries::kLine);
+    chart.SetRightAxis(QString(), 0, 0, 1);
+    chart.AddOverlay(&m_trend);
+    const ReportCalculator::Period period = ReportCalculator::MakePeriod(from, to, m_doc.TheClock().Today());
+    chart.SetDayAxis(tr("Date"), 0, period.days - 1, 1, 0, period.days);
+    chart.SetDayDates(period.from, m_doc.Profile().Has(CProfileTable::kDayMonthYear));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class CChartCtrl;
@@ -45,17 +46,24 @@ public:
 
     explicit GraphBuilder(CFoodDBDoc& doc) : m_doc(doc) {}
 
-    // Fills the chart for the period with the profile's choices; To before From is From.
+    // Fills the chart for the period with the profile's choices; To before From is From. The
+    // weight and its trend, the one quantity, get one scale.
     void Build(CChartCtrl& chart, FileTime from, FileTime to);
     // The same with the quantities (indexes of the list) and styles given, not the profile's.
     void Build(CChartCtrl& chart, FileTime from, FileTime to, std::array<int, 2> quantities,
                std::array<int, 2> styles);
+    // The weights of the period as a line with their trend drawn over it on the same scale,
+    // every day in view and the days written as dates: the chart of a printed report.
+    void BuildWeightChart(CChartCtrl& chart, FileTime from, FileTime to);
     const CChartSeries& Series(int i) const { return m_series[i]; }
+    const CChartSeries& Trend() const { return m_trend; }
 
 private:
     double Value(const Quantity& q, const DayRecord& day) const;
-    double Goal(const Quantity& q) const;
+    // The goal's reference line; none for a weight when the profile has no target.
+    std::optional<double> Goal(const Quantity& q) const;
 
     CFoodDBDoc& m_doc;
     CChartSeries m_series[2];
+    CChartSeries m_trend;
 };

@@ -1,18 +1,19 @@
 #include "PrintableReport.h"
 
 #include "analysis/CChartCtrl.h"
-#include "analysis/CChartSeries.h"
 #include "analysis/GraphBuilder.h"
 #include "analysis/NutrientSources.h"
-#include "analysis/WeightTrend.h"
+#include "diary/ActivityTable.h"
 #include "diary/CFoodDBDoc.h"
 #include "diary/DiaryScreen.h"
 #include "platform/IPages.h"
 #include "profile/DateRules.h"
 #include "profile/NumberFormat.h"
 #include "storage/CDiaryTable.h"
+#include "storage/CMealTable.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -145,6 +146,25 @@ QString PeriodText(const CFoodDBDoc& doc, const ReportCalculator::Period& period
     return PrintableReport::tr("%1 to %2").arg(DateText(period.from, dmy), DateText(period.to, dmy));
 }
 
+// Each exercise's part of the day's expenditure, in proportion to its activity's rate times its
+// minutes: what it counted with the weight the day's figures were computed with.
+std::map<quint32, double> ExerciseParts(CFoodDBDoc& doc, quint32 dayId, double expenditure)
+{
+    std::map<quint32, double> parts;
+    double whole = 0;
+    doc.Meals().ForEachOfDay(dayId, [&](const EntryRecord& e) {
+        if (e.IsExercise()) {
+            const double rate = ExerciseCalories(e.activity, e.minutes, 1.0);
+            parts[e.id] = rate;
+            whole += rate;
+        }
+        return true;
+    });
+    for (auto& [id, part] : parts)
+        part = whole > 0 ? expenditure * part / whole : 0.0;
+    return parts;
+}
+
 } // namespace
 
 QString PrintableReport::DefaultFileName(const CFoodDBDoc& doc, const ReportCalculator::Period& period)
@@ -204,41 +224,50 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
         chart.Create(kMargin, w.Y(), kInner, kChartHeight);
         chart.SetColours({255, 255, 255}, {236, 236, 250}, kBlack);
         GraphBuilder graph(m_doc);
-        graph.Build(chart, period.from, period.to, {1, 0}, {GraphBuilder::kLine, GraphBuilder::kLine});
-        CChartSeries trend;
-        trend.SetSeries(tr("Trend"), 1, 2, {0, 110, 0}, false, CChartSeries::kLine);
-        for (const auto& [day, kg] : WeightTrend::InPeriod(
-                 WeightTrend(m_doc.Diary().Store(), m_doc.TheClock()).Compute(profile.id, period.to),
-                 period.from, period.days))
-            trend.AddPoint(day, m_doc.Profiles().WeightForDisplay(kg));
-        if (graph.Series(0).Count() == 0 && trend.Count() == 0) {
+        graph.BuildWeightChart(chart, period.from, period.to);
+        if (graph.Series(0).Count() == 0 && graph.Trend().Count() == 0) {
             w.Line(tr("No weight was entered up to the end of the period."), kText);
         } else {
-            chart.AddOverlay(&trend);
-            const int n = period.days;
-            chart.SetDayAxis(tr("Days"), 0, n, std::max(1, (n + 14) / 15), 0, n + 1);
             chart.Draw(w.S());
             w.Skip(kChartHeight + 8);
         }
     }
 
-    // A page for each day with entries.
+    // A page for each day with entries. Its totals and expenditure are the Reports figures of
+    // that day; each exercise has its part of that expenditure.
+    ReportCalculator calculator(m_doc);
+    const bool companion = profile.Has(CProfileTable::kCompanionExercises);
     CDiaryTable days(m_doc.Diary().Store(), m_doc.TheClock());
     const std::vector<Column> columns{{tr("Time"), 40, left},     {tr("Meal/Exercise"), 175, left},
                                       {tr("Amount"), 104, left},  {tr("kcal"), 45, right},
                                       {tr("Protein"), 45, right}, {tr("Fat"), 45, right},
                                       {tr("Carb"), 45, right}};
+    const auto figure = [](double x) { return FormatFixed(x, 0, 1); };
     FileTime date = period.from;
     for (int i = 0; i < period.days; ++i, date = AddDays(date, 1)) {
         if (!days.FindDay(date, profile.id))
             continue;
-        const DayRecord day = days.Buffer();
-        std::vector<DiaryScreen::Row> entries = DiaryScreen::Rows(m_doc, day.id);
-        // The companion's row tells the displayed day's figure: here the day's own is in its totals.
+        const quint32 dayId = days.Buffer().id;
+        const ReportCalculator::Sums sums =
+            calculator.Accumulate(ReportCalculator::MakePeriod(date, date, m_doc.TheClock().Today()));
+        const double expenditure = sums.amounts[1];
+        std::vector<DiaryScreen::Row> entries = DiaryScreen::Rows(m_doc, dayId);
+        // The screen's companion row tells the displayed day's figure, not this day's; with the
+        // companion's exercises the day's own do not count.
         entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [](const DiaryScreen::Row& r) { return r.entryId == 0; }),
+                                     [&](const DiaryScreen::Row& r) {
+                                         return r.entryId == 0 ||
+                                                (companion && r.icon == DiaryScreen::RowIcon::Exercise);
+                                     }),
                       entries.end());
-        if (entries.empty())
+        const std::map<quint32, double> parts = ExerciseParts(m_doc, dayId, expenditure);
+        for (DiaryScreen::Row& r : entries) {
+            const auto part = parts.find(r.entryId);
+            if (r.icon == DiaryScreen::RowIcon::Exercise && part != parts.end())
+                r.cells[2] = figure(part->second > 0 ? -part->second : 0.0); // no "-0.0"
+        }
+        const bool companionRow = companion && expenditure > 0;
+        if (entries.empty() && !companionRow)
             continue;
         std::stable_sort(
             entries.begin(), entries.end(),
@@ -246,18 +275,18 @@ int PrintableReport::Draw(const ReportCalculator::Period& period, IPages& pages)
         w.NewPage();
         w.Line(DateText(date, dmy), kHeading, IDrawSurface::Weight::Bold);
         std::vector<QStringList> rows;
+        if (companionRow)
+            rows.push_back({QString(), QStringLiteral("Ravelin"), QString(), figure(-expenditure)});
         for (const DiaryScreen::Row& r : entries)
             rows.push_back(
                 {r.cells[0], r.cells[1], r.cells[3], r.cells[2], r.cells[5], r.cells[6], r.cells[10]});
         w.Table(columns, rows);
-        const NutrientValues& v = day.values;
-        const auto figure = [](double x) { return FormatFixed(x, 0, 1); };
         w.Cells(columns,
-                {QString(), tr("Total of the day"), QString(), figure(v[Nutrient::Energy]),
-                 figure(v[Nutrient::Protein]), figure(v[Nutrient::Fat]), figure(v[Nutrient::Carbohydrate])},
+                {QString(), tr("Total of the day"), QString(), figure(sums.amounts[0]),
+                 figure(sums.amounts[2]), figure(sums.amounts[3]), figure(sums.amounts[7])},
                 IDrawSurface::Weight::Bold);
-        if (day.exercise > 0)
-            w.Cells(columns, {QString(), tr("Expenditure"), QString(), figure(-day.exercise)},
+        if (expenditure > 0)
+            w.Cells(columns, {QString(), tr("Expenditure"), QString(), figure(-expenditure)},
                     IDrawSurface::Weight::Normal);
     }
     return w.Pages();

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class CChartCtrl;
 class CFoodDBDoc;
 
@@ -23,8 +25,9 @@ public:
         QString currentWeight;
         QString targetWeight;
         QString endDate;
-        QString trendEndDate; // empty when the trend is not moving towards the target
-        QString unit;         // "kg" or "lbs"
+        bool targetReached = false; // endDate is then the day the target was first reached
+        QString trendEndDate;       // empty when the trend is not moving towards the target
+        QString unit;               // "kg" or "lbs"
     };
 
     explicit WeightTracker(CFoodDBDoc& doc) : m_doc(doc) {}
@@ -41,6 +44,9 @@ public:
 
 private:
     bool HasPlan() const;
+    // The first day the weight or its trend was at or past the target, when the last weight
+    // entered or today's trend is; otherwise nothing.
+    std::optional<FileTime> TargetReachedOn(FileTime today);
     void BuildTrend();
     // The profile's trend days up to today, read again only when the diary has changed.
     const std::vector<WeightTrend::Day>& TrendDays();

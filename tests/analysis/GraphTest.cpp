@@ -153,3 +153,65 @@ TEST_F(GraphTest, TheWeightTrendGoesOnOverDaysWithoutAWeightInTheProfilesUnits)
         EXPECT_NEAR(graph.Series(0).Reference(), c.metric ? 70 : 154.32, 0.01);
     }
 }
+
+TEST_F(GraphTest, WeightAndItsTrendShareOneScale)
+{
+    m_doc->Profile().targetWeight = 70;
+    AddDay(AddDays(kToday, -30), 0, 0, {}, 95); // the trend comes down from far above
+    for (int d = 1; d <= 6; ++d)
+        AddDay(AddDays(kToday, -d), 2000, 50, {}, 80 - d * 0.2);
+    const int trend = static_cast<int>(GraphBuilder::Quantities(m_doc->Profile()).size()) - 1;
+    for (const auto& [first, second] : {std::pair{1, trend}, std::pair{trend, 1}}) {
+        Choose(first, second);
+        GraphBuilder graph(*m_doc);
+        CChartCtrl chart;
+        chart.Create(0, 0, 240, 180);
+        graph.Build(chart, AddDays(kToday, -6), AddDays(kToday, -1));
+        ASSERT_TRUE(chart.HasRightAxis());
+        EXPECT_EQ(chart.LeftAxis().min, chart.RightAxis().min) << first;
+        EXPECT_EQ(chart.LeftAxis().max, chart.RightAxis().max) << first;
+        EXPECT_EQ(chart.LeftAxis().step, chart.RightAxis().step) << first;
+        // One weight sits at one height whichever series draws it.
+        EXPECT_EQ(chart.ValueToY(80, false), chart.ValueToY(80, true));
+        for (int s = 0; s < 2; ++s)
+            for (int i = 0; i < graph.Series(s).Count(); ++i) {
+                EXPECT_GE(graph.Series(s).Y(i), chart.LeftAxis().min);
+                EXPECT_LE(graph.Series(s).Y(i), chart.LeftAxis().max);
+            }
+    }
+    // Other pairs keep an axis each.
+    Choose(1, 2);
+    GraphBuilder graph(*m_doc);
+    CChartCtrl chart;
+    graph.Build(chart, AddDays(kToday, -6), AddDays(kToday, -1));
+    EXPECT_NE(chart.LeftAxis().max, chart.RightAxis().max);
+}
+
+TEST_F(GraphTest, WithoutATargetTheWeightAxisFitsTheWeights)
+{
+    ASSERT_EQ(m_doc->Profile().targetWeight, 0) << "a new profile has no target";
+    Choose(1, 0);
+    for (int d = 1; d <= 6; ++d)
+        AddDay(AddDays(kToday, -d), 2000, 50, {}, 94 - d * 0.3);
+    GraphBuilder graph(*m_doc);
+    CChartCtrl chart;
+    graph.Build(chart, AddDays(kToday, -6), AddDays(kToday, -1));
+    EXPECT_FALSE(graph.Series(0).HasReference()) << "no line at 0";
+    // The rule of the axis over 92.2 to 93.7 kg alone: 90 to 95.
+    EXPECT_EQ(chart.LeftAxis().min, 90);
+    EXPECT_EQ(chart.LeftAxis().max, 95);
+    EXPECT_EQ(chart.LeftAxis().step, 1);
+}
+
+TEST_F(GraphTest, ToBeforeFromIsTheDayOfFrom)
+{
+    Choose(2, 0);
+    AddDay(AddDays(kToday, -3), 1500, 50);
+    AddDay(AddDays(kToday, -2), 1800, 50);
+    GraphBuilder graph(*m_doc);
+    CChartCtrl chart;
+    graph.Build(chart, AddDays(kToday, -3), AddDays(kToday, -9));
+    EXPECT_EQ(Points(graph.Series(0)), QStringList{QStringLiteral("0:1500")});
+    EXPECT_EQ(chart.ScrollMax(),
+              ReportCalculator::MakePeriod(AddDays(kToday, -3), AddDays(kToday, -9), kToday).days);
+}

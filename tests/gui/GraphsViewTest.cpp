@@ -70,3 +70,41 @@ TEST_F(GuiTest, GraphsPlotChosenQuantitiesAndRememberTheChoices)
     EXPECT_EQ(graphs->Quantity(1)->currentText(), QStringLiteral("Calories (kcal)"));
     EXPECT_EQ(graphs->Style(1)->currentText(), QStringLiteral("Bar"));
 }
+
+TEST_F(GuiTest, GraphsDrawTheWeightAndItsTrendOnOneScale)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    ProfileRecord& p = Doc().Profile();
+    p.Set(CProfileTable::kMetric, false);
+    const FileTime today = m_env->TheClock().Today();
+    {
+        CDiaryTable days(m_env->Store(), m_env->TheClock());
+        RecordStore::Batch batch(m_env->Store());
+        for (int d = 1; d <= 40; d += (d < 22 ? 2 : 1)) {
+            ASSERT_NE(days.NewRecord(), 0u);
+            days.Buffer().date = AddDays(today, -d);
+            days.Buffer().profileId = p.id;
+            days.Buffer().weight = 95 - (40 - d) * 0.15 + (d % 3) * 0.4;
+            ASSERT_TRUE(days.Save());
+        }
+        ASSERT_TRUE(batch.Commit());
+    }
+    const int trend = static_cast<int>(GraphBuilder::Quantities(p).size()) - 1;
+    p.graphQuantity = {1, static_cast<qint16>(trend)};
+    p.flags = GraphBuilder::WithStyle(GraphBuilder::WithStyle(p.flags, 0, GraphBuilder::kLine), 1,
+                                      GraphBuilder::kLine);
+    Doc().SaveProfile();
+    Frame().RunCommand(32854);
+    auto* graphs = qobject_cast<CGraphForm*>(Frame().CurrentView());
+    ASSERT_TRUE(graphs);
+    const CChartCtrl& chart = graphs->Chart();
+    EXPECT_EQ(chart.LeftAxis().min, chart.RightAxis().min);
+    EXPECT_EQ(chart.LeftAxis().max, chart.RightAxis().max);
+    EXPECT_EQ(chart.LeftAxis().step, chart.RightAxis().step);
+    Shot(&Frame(), QStringLiteral("graphs-weight-and-trend"));
+    // To before From: To takes From's date, as in the reports.
+    graphs->ToPicker()->setDate(graphs->FromPicker()->date().addDays(-3));
+    EXPECT_EQ(graphs->ToPicker()->date(), graphs->FromPicker()->date());
+    EXPECT_EQ(graphs->Chart().ScrollMax(), 1);
+}

@@ -188,6 +188,8 @@ TEST_F(ReportsViewTest, SaveAsPdfWritesTheReportPageByPage)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Sources of energy")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Bread"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Trend")));
+    // The weight chart's days are dates (the period's line names only its first and last).
+    EXPECT_TRUE(pages[0].contains(DateText(AddDays(period.from, 2), false))) << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains(DateText(AddDays(m_env->TheClock().Today(), -2), false)));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Total of the day"))) << pages[1].toStdString();
     EXPECT_TRUE(pages[1].contains(QStringLiteral("750.0")));

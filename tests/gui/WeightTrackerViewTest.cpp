@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 
 TEST_F(GuiTest, WeightTrackerWithAYearOfWeights)
@@ -102,4 +103,59 @@ TEST_F(GuiTest, SavePictureWritesTheChartAtTwiceTheScreensPixels)
     save(m_dir.filePath(QStringLiteral("none/chart.png")));
     ASSERT_FALSE(m_box.Texts().isEmpty());
     EXPECT_TRUE(m_box.Texts().last().startsWith(QStringLiteral("The picture could not be saved as ")));
+}
+
+TEST_F(GuiTest, WeightTrackerFollowsANewTargetAndSaysWhenItWasReached)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    const FileTime today = m_env->TheClock().Today();
+    const FileTime start = AddDays(today, -40);
+    ProfileRecord& p = Doc().Profile();
+    p.Set(CProfileTable::kMetric, true);
+    p.startWeight = 90;
+    p.targetWeight = 80;
+    p.weeklyLoss = 1;
+    p.startDate = start;
+    Doc().SaveProfile();
+    {
+        // No record on the start date; weights from the third day on.
+        CDiaryTable days(m_env->Store(), m_env->TheClock());
+        RecordStore::Batch batch(m_env->Store());
+        for (int d = 3; d <= 40; ++d) {
+            ASSERT_NE(days.NewRecord(), 0u);
+            days.Buffer().date = AddDays(start, d);
+            days.Buffer().profileId = p.id;
+            days.Buffer().weight = 89.5 - d * 0.12;
+            ASSERT_TRUE(days.Save());
+        }
+        ASSERT_TRUE(batch.Commit());
+    }
+    Frame().RunCommand(32780);
+    auto* view = qobject_cast<CViewWeightTracker*>(Frame().CurrentView());
+    ASSERT_TRUE(view);
+    ASSERT_GT(view->Tracker().Actual().Count(), 30) << "the line starts at the first weight";
+    EXPECT_EQ(view->Tracker().Actual().X(0), 3);
+    const auto caption = [&] {
+        for (const QLabel* l : view->findChildren<QLabel*>())
+            if (l->geometry().contains(view->Field(1011)->geometry().left() - 10,
+                                       view->Field(1011)->geometry().center().y()))
+                return l->text();
+        return QString();
+    };
+    EXPECT_EQ(caption(), QStringLiteral("Estimated end date:"));
+    ASSERT_EQ(view->Tracker().Planned().Y(view->Tracker().Planned().Count() - 1), 80);
+
+    // A new target in the profile's settings: the plan's line ends there at once, and the weights
+    // already at or below it say since when.
+    p.targetWeight = 85;
+    Doc().SaveProfile();
+    Doc().UpdateAllViews();
+    ASSERT_EQ(qobject_cast<CViewWeightTracker*>(Frame().CurrentView()), view);
+    EXPECT_EQ(view->Tracker().Planned().Y(view->Tracker().Planned().Count() - 1), 85);
+    EXPECT_EQ(caption(), QStringLiteral("Target reached on:"));
+    // 89.5 - 0.12 d <= 85 from day 38 on.
+    EXPECT_EQ(view->Field(1011)->text(), DateText(AddDays(start, 38), false));
+    EXPECT_EQ(view->Field(CViewWeightTracker::kTrendEndId)->text(), QString());
+    Shot(&Frame(), QStringLiteral("weight-tracker-target-reached"));
 }

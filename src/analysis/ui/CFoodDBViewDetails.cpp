@@ -120,12 +120,8 @@ void CFoodDBViewDetails::Redraw()
 {
     if (!m_services.doc.HasOpenProfile())
         return;
-    ReportCalculator::Period period = Period();
-    // To before From: To takes From's date.
-    if (period.to.ToQDate() != m_to->date()) {
-        const QSignalBlocker block(m_to);
-        m_to->setDate(period.to.ToQDate());
-    }
+    const ReportCalculator::Period period =
+        PeriodPickers::Period(m_from, m_to, m_services.doc.TheClock().Today());
     const int index = qMax(0, m_type->currentIndex());
     const int ownTypes = static_cast<int>(ReportCalculator::TypeNames().size());
     QStringList headers;

@@ -112,15 +112,12 @@ void CGraphForm::Rebuild()
 {
     if (!m_services.doc.HasOpenProfile())
         return;
-    // To before From: To takes From's date.
-    if (m_to->date() < m_from->date()) {
-        const QSignalBlocker block(m_to);
-        m_to->setDate(m_from->date());
-    }
+    const ReportCalculator::Period period =
+        PeriodPickers::Period(m_from, m_to, m_services.doc.TheClock().Today());
     m_chart = std::make_unique<CChartCtrl>();
     m_chart->Create(0, kChartTop, kWidth, ChartHeight());
     m_chart->SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
-    m_graph.Build(*m_chart, FileTime::FromQDate(m_from->date()), FileTime::FromQDate(m_to->date()));
+    m_graph.Build(*m_chart, period.from, period.to);
     m_scroll->Attach(m_chart.get());
     update();
 }

@@ -12,6 +12,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kChartHeight = 176;
@@ -21,8 +23,6 @@ constexpr int kChartHeight = 176;
 CViewWeightTracker::CViewWeightTracker(AppServices& services, QWidget* parent)
     : CFormView(services, kTemplate, parent), m_tracker(services.doc)
 {
-    m_chart.Create(0, 0, 240, kChartHeight);
-    m_chart.SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
     m_scroll = new ChartScrollBar(this);
     m_scroll->setGeometry(0, kChartHeight, 240, CChartCtrl::kScrollBarHeight);
     connect(m_scroll, &ChartScrollBar::scrolled, this, [this] { update(); });
@@ -36,7 +36,7 @@ CViewWeightTracker::CViewWeightTracker(AppServices& services, QWidget* parent)
     Form::Caption(this, tr("Target weight:"), 4, y0 + row, 110);
     m_target = Form::ValueField(this, 1008, 112, y0 + row, 98);
     m_targetUnit = Form::Caption(this, QString(), 214, y0 + row, 26, 1111);
-    Form::Caption(this, tr("Estimated end date:"), 4, y0 + 2 * row, 108);
+    m_endCaption = Form::Caption(this, tr("Estimated end date:"), 4, y0 + 2 * row, 108);
     m_end = Form::ValueField(this, 1011, 112, y0 + 2 * row, 98);
     Form::Caption(this, tr("Trend end date:"), 4, y0 + 3 * row, 108);
     m_trendEnd = Form::ValueField(this, kTrendEndId, 112, y0 + 3 * row, 98);
@@ -57,15 +57,26 @@ CColorEdit* CViewWeightTracker::Field(int id) const
 
 void CViewWeightTracker::OnInitialUpdate()
 {
-    // The chart is built once, when the view is made; later updates refresh the fields.
-    if (m_services.doc.HasOpenProfile())
-        m_tracker.Build(m_chart);
-    m_scroll->Attach(&m_chart);
-    RefreshFields();
+    Rebuild();
 }
 
 void CViewWeightTracker::OnDocumentUpdate()
 {
+    // A new target, plan or weight shows at once, with the same days in view.
+    Rebuild();
+}
+
+void CViewWeightTracker::Rebuild()
+{
+    const int first = m_chart.FirstVisibleDay();
+    m_chart = CChartCtrl();
+    m_chart.Create(0, 0, 240, kChartHeight);
+    m_chart.SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
+    if (m_services.doc.HasOpenProfile())
+        m_tracker.Build(m_chart);
+    const int keep = std::min(first, m_chart.ScrollMax());
+    m_chart.Scroll(CChartCtrl::kThumbTrack, keep - keep % m_chart.ScrollStep());
+    m_scroll->Attach(&m_chart);
     RefreshFields();
 }
 
@@ -76,6 +87,7 @@ void CViewWeightTracker::RefreshFields()
     const WeightTracker::Fields f = m_tracker.CurrentFields();
     DialogData::Show(m_current, f.currentWeight);
     DialogData::Show(m_target, f.targetWeight);
+    m_endCaption->setText(f.targetReached ? tr("Target reached on:") : tr("Estimated end date:"));
     DialogData::Show(m_end, f.endDate);
     DialogData::Show(m_trendEnd, f.trendEndDate);
     m_currentUnit->setText(f.unit);

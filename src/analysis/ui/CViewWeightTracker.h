@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Builds the chart anew from the document, keeping the days in view.
+    void Rebuild();
     void RefreshFields();
 
     WeightTracker m_tracker;
@@ -43,6 +45,7 @@ private:
     CColorEdit* m_target;
     CColorEdit* m_end;
     CColorEdit* m_trendEnd;
+    CTransparentStatic* m_endCaption;
     CTransparentStatic* m_currentUnit;
     CTransparentStatic* m_targetUnit;
 };

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QSignalBlocker>
 
 namespace PeriodPickers {
 
@@ -29,6 +30,17 @@ void Create(QWidget* form, QDateEdit** from, QDateEdit** to)
     Form::Label(form, QCoreApplication::translate("PeriodPickers", "To:"), 126, 3, 24, 16)->SetFont(13);
     *from = Picker(form, 30);
     *to = Picker(form, 150);
+}
+
+ReportCalculator::Period Period(QDateEdit* from, QDateEdit* to, FileTime today)
+{
+    const ReportCalculator::Period period = ReportCalculator::MakePeriod(
+        FileTime::FromQDate(from->date()), FileTime::FromQDate(to->date()), today);
+    if (period.to.ToQDate() != to->date()) {
+        const QSignalBlocker block(to);
+        to->setDate(period.to.ToQDate());
+    }
+    return period;
 }
 
 } // namespace PeriodPickers
