@@ -88,6 +88,6 @@ TEST_F(UneditedFieldsTest, ProfileViewAppliedAsShown)
     Frame().RunCommand(CommandId::kMealsPattern);
     ASSERT_TRUE(view->Apply());
     EXPECT_EQ(Stored().name, QStringLiteral("Anna"));
-    EXPECT_NEAR(Stored().targetWeight, 140 * Units::kLbsToKg, 1e-9);
+    EXPECT_NEAR(Stored().targetWeight, Units::ShownToKg(140, false), 1e-9);
     EXPECT_EQ(Stored().startWeight, m_before.startWeight);
 }
