@@ -5,6 +5,7 @@
 #include "diary/CFoodDBDoc.h"
 #include "profile/DateRules.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "storage/CDiaryTable.h"
 
 #include <algorithm>
@@ -191,7 +192,7 @@ WeightTracker::Fields WeightTracker::CurrentFields()
     const FileTime today = m_doc.TheClock().Today();
     const double currentKg = m_doc.WeightOnDay(today);
     Fields f;
-    f.unit = profile.Has(CProfileTable::kMetric) ? QStringLiteral("kg") : QStringLiteral("lbs");
+    f.unit = Units::WeightUnit(profile.Has(CProfileTable::kMetric));
     f.currentWeight = FormatGeneral(profiles.WeightForDisplay(currentKg));
     f.targetWeight = FormatGeneral(profiles.TargetWeightForDisplay());
     // Once there, the day it was reached rather than a day to come.

@@ -23,6 +23,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 #include "storage/DatabaseConversion.h"
 
 #include <QRegularExpression>
@@ -406,8 +407,7 @@ int WeightTrendShow(CliContext& c)
     CFoodDBDoc& doc = c.doc;
     const std::vector<WeightTrend::Day> days =
         WeightTrend(c.env.Store(), doc.TheClock()).Compute(doc.Profile().id, period->to);
-    const QString unit =
-        doc.Profile().Has(CProfileTable::kMetric) ? QStringLiteral("kg") : QStringLiteral("lbs");
+    const QString unit = Units::WeightUnit(doc.Profile().Has(CProfileTable::kMetric));
     Out() << "Date\tWeight (" << unit << ")\tTrend (" << unit << ")\n";
     const auto shown = [&](double kg) { return FormatFixed(doc.Profiles().WeightForDisplay(kg), 0, 2); };
     FileTime date = period->from;

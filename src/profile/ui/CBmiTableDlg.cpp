@@ -6,6 +6,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/Units.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ CBmiTableDlg::CBmiTableDlg(double heightM, QWidget* parent)
                         QStringLiteral("#views_profile_settings"), kTemplate, parent)
 {
     TitleLine()->SetFont(13, 700);
-    const QString unit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
+    const QString unit = Units::WeightUnit(IsMetric());
     int y = kSeparatorY + 12;
     for (const Row& r : kRows) {
         // The captions stand a pixel lower than their field.
