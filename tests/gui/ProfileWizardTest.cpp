@@ -361,3 +361,20 @@ TEST_F(ProfileWizardTest, EachPageOpensOnItsFirstFieldSelectedAndEnterGoesOn)
     EXPECT_FALSE(sheet.isVisible()) << "Enter on the last page: Finish";
     EXPECT_EQ(Stored().name, QStringLiteral("Anna"));
 }
+
+TEST_F(ProfileWizardTest, ADateTypedWithAnySeparatorOverTheSelectedFieldIsTheStartDate)
+{
+    for (const char* typed : {"06-01-2027", "06/01/2027", "06.01.2027"}) {
+        SCOPED_TRACE(typed);
+        CProfilePropertySheet sheet(QStringLiteral("Profile Settings"), Doc(), m_box);
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed)); // day first
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(sheet.ActivePage(), 2);
+        EXPECT_EQ(Doc().Profile().startDate.ToQDate(), QDate(2027, 1, 6));
+        sheet.reject();
+        Doc().Profile().startDate = kStart;
+    }
+}
