@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent)
 {
@@ -16,18 +19,61 @@ void CDateEdit::SetDayFirst(bool dayFirst)
 bool CDateEdit::eventFilter(QObject* watched, QEvent* event)
 {
     // The press has placed the cursor; a release without a dragged selection selects that part.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
-        !lineEdit()->hasSelectedText())
-        setSelectedSection(currentSection());
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease) {
+        m_typedInPart = false;
+        if (!lineEdit()->hasSelectedText())
+            setSelectedSection(currentSection());
+    }
     return QDateEdit::eventFilter(watched, event);
 }
 
 void CDateEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isDigit() && !lineEdit()->hasSelectedText() && AtStartOfPart())
-        setSelectedSection(currentSection());
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const QChar c = typed.size() == 1 && plain ? typed.at(0) : QChar();
+    if (c.isLetterOrNumber()) {
+        const QString selected = lineEdit()->selectedText();
+        if (std::any_of(selected.begin(), selected.end(), [](QChar s) { return !s.isLetterOrNumber(); })) {
+            // Over more than one part (the whole date), typing starts at the first.
+            setCurrentSectionIndex(0);
+            setSelectedSection(currentSection());
+        } else if (c.isDigit() && selected.isEmpty() && AtStartOfPart()) {
+            setSelectedSection(currentSection());
+        }
+        const int part = currentSectionIndex();
+        QDateEdit::keyPressEvent(event);
+        m_typedInPart = currentSectionIndex() == part;
+        return;
+    }
+    if (!c.isNull() && c.isPrint()) {
+        EndPart();
+        event->accept();
+        return;
+    }
+    m_typedInPart = false;
     QDateEdit::keyPressEvent(event);
+}
+
+void CDateEdit::EndPart()
+{
+    const int next = currentSectionIndex() + 1;
+    if (m_typedInPart && next < sectionCount()) {
+        setCurrentSectionIndex(next);
+        setSelectedSection(currentSection());
+    }
+    m_typedInPart = false;
+}
+
+void CDateEdit::fixup(QString& input) const
+{
+    // A part left empty keeps the date shown before: an emptied year is no year 2000.
+    const QStringList parts = input.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts);
+    if (parts.size() < sectionCount()) {
+        input = textFromDateTime(dateTime());
+        return;
+    }
+    QDateEdit::fixup(input);
 }
 
 bool CDateEdit::AtStartOfPart() const

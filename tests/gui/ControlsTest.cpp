@@ -1,3 +1,4 @@
+#include "app/ui/CDatePicker.h"
 #include "controls/CColorEdit.h"
 #include "controls/CDateEdit.h"
 #include "controls/CTransparentStatic.h"
@@ -126,3 +127,107 @@ TEST_F(ControlsTest, WithoutAScreenNoQuestionIsAgreedTo)
     EXPECT_EQ(box.Show(QStringLiteral("Done."), IMessageBox::Icon::Information, IMessageBox::Buttons::Ok),
               IMessageBox::Result::Ok);
 }
+
+namespace {
+
+// A date typed whole over the selected text of a field in the profile's order of a date.
+struct TypedDate
+{
+    const char* name;
+    bool dayFirst;
+    const char* typed;
+    QDate expected;
+};
+
+void PrintTo(const TypedDate& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedDateTest : public ControlsTest, public ::testing::WithParamInterface<TypedDate>
+{
+};
+
+} // namespace
+
+TEST_P(TypedDateTest, SeparatorsOfAnyKindAreRead)
+{
+    const TypedDate& c = GetParam();
+    QWidget form;
+    auto* edit = new CDateEdit(&form);
+    auto* other = new QLineEdit(&form);
+    other->move(0, 30);
+    edit->SetDayFirst(c.dayFirst);
+    edit->setGeometry(0, 0, 100, 22);
+    edit->setDate(QDate(2026, 12, 10));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(edit->date(), c.expected) << "as typed: " << edit->text().toStdString();
+    other->setFocus(); // leaving the field keeps it
+    EXPECT_EQ(edit->date(), c.expected) << "left: " << edit->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TypedDateTest,
+    ::testing::Values(TypedDate{"MonthFirstDashes", false, "06-01-2027", QDate(2027, 6, 1)},
+                      TypedDate{"MonthFirstSlashes", false, "06/01/2027", QDate(2027, 6, 1)},
+                      TypedDate{"MonthFirstDots", false, "06.01.2027", QDate(2027, 6, 1)},
+                      TypedDate{"MonthFirstShort", false, "6/1/2027", QDate(2027, 6, 1)},
+                      TypedDate{"DayFirstDashes", true, "06-01-2027", QDate(2027, 1, 6)},
+                      TypedDate{"DayFirstSlashes", true, "06/01/2027", QDate(2027, 1, 6)},
+                      TypedDate{"DayFirstDots", true, "06.01.2027", QDate(2027, 1, 6)},
+                      TypedDate{"DayFirstShort", true, "6.1.2027", QDate(2027, 1, 6)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A part of the date bar's picker (showing "10 Dec 26") pointed at, a key pressed there, then
+// digits typed (or none) and the field left.
+struct PickerEdit
+{
+    const char* name;
+    int at;
+    Qt::Key key;
+    const char* typed;
+    QDate expected;
+};
+
+void PrintTo(const PickerEdit& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PickerEditTest : public ControlsTest, public ::testing::WithParamInterface<PickerEdit>
+{
+};
+
+} // namespace
+
+TEST_P(PickerEditTest, DeleteAndBackspaceEditDigitsAndNeverJump)
+{
+    const PickerEdit& c = GetParam();
+    QWidget form;
+    auto* picker = new CDatePicker(&form);
+    auto* other = new QLineEdit(&form);
+    other->move(0, 40);
+    picker->SetDate(FileTime::FromDate(2026, 12, 10));
+    ClickAndType(picker, c.at, QString());
+    QTest::keyClick(picker, c.key);
+    QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+    EXPECT_EQ(picker->date(), c.expected) << "typed: " << picker->text().toStdString();
+    other->setFocus();
+    EXPECT_EQ(picker->date(), c.expected) << "left: " << picker->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PickerEditTest,
+    ::testing::Values(PickerEdit{"DeleteYearAndLeave", 8, Qt::Key_Delete, "", QDate(2026, 12, 10)},
+                      PickerEdit{"BackspaceYearAndLeave", 7, Qt::Key_Backspace, "", QDate(2026, 12, 10)},
+                      PickerEdit{"DeleteYearAndType", 8, Qt::Key_Delete, "27", QDate(2027, 12, 10)},
+                      PickerEdit{"BackspaceDayAndType", 1, Qt::Key_Backspace, "05", QDate(2026, 12, 5)},
+                      PickerEdit{"DeleteDayAndLeave", 0, Qt::Key_Delete, "", QDate(2026, 12, 10)},
+                      PickerEdit{"DeleteMonthAndLeave", 4, Qt::Key_Delete, "", QDate(2026, 12, 10)}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -323,3 +323,58 @@ TEST_F(ProfileWizardTest, DateFieldsTakeDigitsTypedWhereTheUserPoints)
     ClickAndType(target, 4, QStringLiteral("09"));
     EXPECT_EQ(target->date().month(), 9);
 }
+
+TEST_F(ProfileWizardTest, EachPageOpensOnItsFirstFieldSelectedAndEnterGoesOn)
+{
+    Doc().Profile().name = QStringLiteral("New profile");
+    CProfilePropertySheet sheet(QStringLiteral("New profile"), Doc(), m_box);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QApplication::processEvents();
+    // Typing replaces what the first field shows.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anna"));
+    EXPECT_EQ(Control<QLineEdit>(sheet.Page(0), 1005)->text(), QStringLiteral("Anna"));
+
+    // The field each page opens on (a page without fields: its Next or Finish).
+    const int firstField[CProfilePropertySheet::kPages] = {1005, 1196, 1148, 1013, 1206};
+    for (int page = 0; page < CProfilePropertySheet::kPages; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(sheet.ActivePage(), page);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        const QWidget* field = Control(sheet.Page(page), firstField[page]);
+        EXPECT_TRUE(focus == field || focus->parentWidget() == field) << focus->metaObject()->className();
+        if (auto* edit = qobject_cast<QDateEdit*>(Control(sheet.Page(page), firstField[page]))) {
+            const QLineEdit* line = edit->findChild<QLineEdit*>();
+            EXPECT_EQ(line->selectedText(), line->text());
+        }
+        if (page > 0 && page < CProfilePropertySheet::kPages - 1) {
+            // Back and on again: still the first field, and Enter never goes back.
+            Click(sheet, 1194);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(sheet.ActivePage(), page);
+            Control(sheet.Page(page), 1194)->setFocus();
+        }
+        Shot(&sheet, QStringLiteral("wizard-focus-%1").arg(page + 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_FALSE(sheet.isVisible()) << "Enter on the last page: Finish";
+    EXPECT_EQ(Stored().name, QStringLiteral("Anna"));
+}
+
+TEST_F(ProfileWizardTest, ADateTypedWithAnySeparatorOverTheSelectedFieldIsTheStartDate)
+{
+    for (const char* typed : {"06-01-2027", "06/01/2027", "06.01.2027"}) {
+        SCOPED_TRACE(typed);
+        CProfilePropertySheet sheet(QStringLiteral("Profile Settings"), Doc(), m_box);
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed)); // day first
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(sheet.ActivePage(), 2);
+        EXPECT_EQ(Doc().Profile().startDate.ToQDate(), QDate(2027, 1, 6));
+        sheet.reject();
+        Doc().Profile().startDate = kStart;
+    }
+}

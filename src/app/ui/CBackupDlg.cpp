@@ -55,7 +55,8 @@ const Texts kTexts[] = {
 
 CBackupDlg::CBackupDlg(Kind kind, const QString& folder, QWidget* parent)
     : CFullScreenDialog(tr(kTexts[static_cast<int>(kind)].caption), tr(kTexts[static_cast<int>(kind)].title),
-                        QString(), kTexts[static_cast<int>(kind)].templateId, parent)
+                        QStringLiteral("#options_settings"), kTexts[static_cast<int>(kind)].templateId,
+                        parent)
 {
     const Texts& t = kTexts[static_cast<int>(kind)];
     auto* body = new QWidget(this);

@@ -192,7 +192,7 @@ void CMainFrame::CreateCommands()
     AddCommand(CommandId::kCloseProfile, tr("&Close profile"), m_fileMenu,
                [this] { ShowView(CViewSplashScreen::kTemplate); });
     m_fileMenu->addSeparator();
-    AddViewCommand(CommandId::kSaveAsPdf, tr("Save as P&DF..."), m_fileMenu);
+    AddViewCommand(CommandId::kSaveAsPdf, tr("&Save as PDF..."), m_fileMenu);
     AddViewCommand(CommandId::kSavePicture, tr("Save &picture..."), m_fileMenu);
     m_fileMenu->addSeparator();
     AddCommand(CommandId::kAbout, tr("&About ..."), m_fileMenu, [this] {

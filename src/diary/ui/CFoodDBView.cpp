@@ -22,6 +22,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -366,20 +369,22 @@ std::vector<quint32> CFoodDBView::SelectedEntries() const
 
 void CFoodDBView::CopyTo()
 {
-    CFoodDBDoc& doc = m_services.doc;
-    if (!doc.HasOpenProfile())
-        return;
-    const std::vector<quint32> ids = SelectedEntries();
-    const QString what = ids.empty()       ? tr("the whole day")
-                         : ids.size() == 1 ? tr("the entry chosen")
-                                           : tr("the %1 entries chosen").arg(ids.size());
-    // Today when another day is in view, else tomorrow.
-    const FileTime today = doc.TheClock().Today();
-    const FileTime initial = doc.CurrentDate() == today.Date() ? today.AddDays(1) : today;
-    CCopyEntriesDlg dialog(what, initial, doc.Profile().Has(CProfileTable::kDayMonthYear), window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    CopyInto(doc.CurrentDate(), ids, dialog.Chosen());
+    BackToTheList([this] {
+        CFoodDBDoc& doc = m_services.doc;
+        if (!doc.HasOpenProfile())
+            return;
+        const std::vector<quint32> ids = SelectedEntries();
+        const QString what = ids.empty()       ? tr("the whole day")
+                             : ids.size() == 1 ? tr("the entry chosen")
+                                               : tr("the %1 entries chosen").arg(ids.size());
+        // Today when another day is in view, else tomorrow.
+        const FileTime today = doc.TheClock().Today();
+        const FileTime initial = doc.CurrentDate() == today.Date() ? today.AddDays(1) : today;
+        CCopyEntriesDlg dialog(what, initial, doc.Profile().Has(CProfileTable::kDayMonthYear), window());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        CopyInto(doc.CurrentDate(), ids, dialog.Chosen());
+    });
 }
 
 void CFoodDBView::CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to)
@@ -407,6 +412,42 @@ void CFoodDBView::AfterChange(bool notify)
         NotifyCompanion();
     }
     ShowWarnings();
+}
+
+void CFoodDBView::BackToTheList(const std::function<void()>& change)
+{
+    const auto entry = [](const QTreeWidgetItem* row) { return row->data(0, Qt::UserRole).toUInt(); };
+    QSet<quint32> shown;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        shown.insert(entry(m_list->topLevelItem(i)));
+    const std::vector<quint32> chosen = SelectedEntries();
+    QTreeWidgetItem* before = m_list->currentItem();
+    const quint32 current = before ? entry(before) : 0;
+    const int currentRow = before ? m_list->indexOfTopLevelItem(before) : -1;
+    change();
+    // The list was filled anew: the rows are found again by their entries.
+    QList<QTreeWidgetItem*> added;
+    QList<QTreeWidgetItem*> kept;
+    QTreeWidgetItem* target = nullptr;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_list->topLevelItem(i);
+        const quint32 id = entry(row);
+        if (!shown.contains(id))
+            added << row;
+        else if (std::find(chosen.begin(), chosen.end(), id) != chosen.end())
+            kept << row;
+        if (id == current && before)
+            target = row;
+    }
+    if (!added.isEmpty())
+        target = added.first();
+    else if (!target && currentRow >= 0 && m_list->topLevelItemCount() > 0)
+        target = m_list->topLevelItem(qMin(currentRow, m_list->topLevelItemCount() - 1));
+    if (target)
+        m_list->setCurrentItem(target);
+    for (QTreeWidgetItem* row : added.isEmpty() ? kept : added)
+        row->setSelected(true);
+    m_list->setFocus();
 }
 
 QTreeWidgetItem* CFoodDBView::FirstSelectedRow() const
@@ -448,24 +489,28 @@ bool CFoodDBView::OnCommand(int id)
     CFoodDBDoc& doc = m_services.doc;
     switch (id) {
     case CommandId::kNew: // New meal
-        SaveDay();
-        doc.AddMeal();
-        AfterChange(true);
+        BackToTheList([&] {
+            SaveDay();
+            doc.AddMeal();
+            AfterChange(true);
+        });
         return true;
     case CommandId::kNewExercise: // New exercise: no second save
-        SaveDay();
-        doc.AddExercise();
-        ShowWarnings();
+        BackToTheList([&] {
+            SaveDay();
+            doc.AddExercise();
+            ShowWarnings();
+        });
         return true;
     case CommandId::kProperties:
-        EditSelected();
+        BackToTheList([this] { EditSelected(); });
         return true;
     case CommandId::kLaunchCompanion: // Launch Ravelin
         if (m_services.companion)
             m_services.companion->LaunchCompanion();
         return true;
     case CommandId::kDelete:
-        DeleteSelected();
+        BackToTheList([this] { DeleteSelected(); });
         return true;
     case CommandId::kPreviousDay:
     case CommandId::kNextDay:
@@ -488,13 +533,15 @@ void CFoodDBView::OnDropDown(int commandId)
     if (commandId != CommandId::kNew || !CommandEnabled(commandId))
         return;
     // New meal from a recently used food, ending as New meal does.
-    CFoodDBDoc& doc = m_services.doc;
-    CRecentFoodsDlg dialog(doc.Diary().Store(), window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SaveDay();
-    doc.AddMealFromRecent(dialog.ChosenFood());
-    AfterChange(true);
+    BackToTheList([this] {
+        CFoodDBDoc& doc = m_services.doc;
+        CRecentFoodsDlg dialog(doc.Diary().Store(), window());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        SaveDay();
+        doc.AddMealFromRecent(dialog.ChosenFood());
+        AfterChange(true);
+    });
 }
 
 void CFoodDBView::paintEvent(QPaintEvent* event)
@@ -537,7 +584,8 @@ bool CFoodDBView::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_C)
                 m_copied = {m_services.doc.CurrentDate(), SelectedEntries(), true};
             else if (m_copied.any)
-                CopyInto(m_copied.date, m_copied.ids, m_services.doc.CurrentDate());
+                BackToTheList(
+                    [this] { CopyInto(m_copied.date, m_copied.ids, m_services.doc.CurrentDate()); });
             return true;
         }
         const int command = key == Qt::Key_Delete                           ? CommandId::kDelete

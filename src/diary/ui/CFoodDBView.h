@@ -5,6 +5,7 @@
 #include "storage/CProfileTable.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CColorEdit;
@@ -67,6 +68,9 @@ private:
     void CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to);
     std::vector<quint32> SelectedEntries() const;
     void ShowWarnings();
+    // Runs a change that may open dialogs, then gives the keys back to the list: the entries the
+    // change added are chosen, else the ones chosen before (or the row now in their place).
+    void BackToTheList(const std::function<void()>& change);
     QTreeWidgetItem* FirstSelectedRow() const;
     void EditSelected();
     void DeleteSelected();

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 CInternationalSettingsDlg::CInternationalSettingsDlg(quint32* flags, QWidget* parent)
-    : CFullScreenDialog(tr("International Settings"), tr("International settings"), QString(), kTemplate,
-                        parent),
+    : CFullScreenDialog(tr("International Settings"), tr("International settings"),
+                        QStringLiteral("#getting_started"), kTemplate, parent),
       m_flags(flags)
 {
     Form::Explanation(this, tr("Please select date format and measures."), 8, kSeparatorY + 8, 224, 30, 1198);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 CSearchDlg::CSearchDlg(QWidget* parent)
-    : CFullScreenDialog(tr("Search"), tr("Search"), QString(), kTemplate, parent)
+    : CFullScreenDialog(tr("Search"), tr("Search"), QStringLiteral("#nutrition_database"), kTemplate, parent)
 {
     const char* const captions[] = {QT_TRANSLATE_NOOP("CSearchDlg", "Search food where food name contains:"),
                                     QT_TRANSLATE_NOOP("CSearchDlg", "and"),

@@ -1,5 +1,6 @@
 #include "CProfilePropertySheet.h"
 
+#include "app/ui/HelpKey.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
@@ -9,6 +10,9 @@
 #include "profile/ui/CPropPgProfile4.h"
 #include "profile/ui/CPropPgProfile5.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +20,7 @@ CProfilePropertySheet::CProfilePropertySheet(const QString& title, CFoodDBDoc& d
                                              QWidget* parent)
     : QDialog(parent), m_doc(doc)
 {
+    HelpKey::SetTopic(this, QStringLiteral("#views_profile_settings"));
     setWindowTitle(title);
     setFixedSize(240, 320);
     setFont(ProgramFont(11));
@@ -33,8 +38,38 @@ CProfilePropertySheet::CProfilePropertySheet(const QString& title, CFoodDBDoc& d
         connect(page, &CProfilePage::nextPage, this, [this, i] { SetActivePage(i + 1); });
         connect(page, &CProfilePage::previousPage, this, [this, i] { SetActivePage(i - 1); });
         connect(page, &CProfilePage::finish, this, &QDialog::close);
+        // Enter goes on (the page's Next or Finish) whichever button has the focus.
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            button->setAutoDefault(false);
     }
     m_pages[0]->OnSetActive();
+    FocusFirstField(m_pages[0]);
+}
+
+void CProfilePropertySheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FocusFirstField(m_pages[ActivePage()]);
+}
+
+void CProfilePropertySheet::FocusFirstField(CProfilePage* page)
+{
+    QWidget* first = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); w && w != page && !first; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden() &&
+            !qobject_cast<QPushButton*>(w))
+            first = w;
+    if (!first)
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (button->isDefault())
+                first = button;
+    if (!first)
+        return;
+    first->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(first))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(first))
+        spin->selectAll();
 }
 
 int CProfilePropertySheet::ActivePage() const
@@ -50,6 +85,7 @@ bool CProfilePropertySheet::SetActivePage(int index)
         return false;
     m_pages[index]->OnSetActive();
     m_stack->setCurrentIndex(index);
+    FocusFirstField(m_pages[index]);
     return true;
 }
 

@@ -27,7 +27,14 @@ public:
     bool SetActivePage(int index);
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The page's first field takes the focus with its text selected, so typing replaces it; a
+    // page without fields gives it to its Next or Finish.
+    void FocusFirstField(CProfilePage* page);
+
     CFoodDBDoc& m_doc;
     QStackedWidget* m_stack;
     std::array<CProfilePage*, kPages> m_pages{};
