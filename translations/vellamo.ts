@@ -46,6 +46,10 @@
         <source>the line has another number of fields than the first line (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The backup file %1 could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupRestore</name>
@@ -709,10 +713,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save &amp;picture...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -896,6 +896,10 @@
         <source>New entries will be appended to Nutrient Database. Existing entries will be updated. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMealPropertiesDlg</name>
@@ -1015,66 +1019,6 @@
 </context>
 <context>
     <name>COptionPropertySheet</name>
-    <message>
-        <source>Calorie intake</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calories required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calorie expenditure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calorie budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calorie intake/Required calories</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Protein/Protein energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fat/Fat energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturates/Saturates energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monounsaturates/Monounsaturates energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Polyunsaturates/Polyunsaturates energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Carbohydrate/Carbohydrate energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alcohol/Alcohol energy percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sodium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cholesterol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fiber</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Energy intake &gt; recommended</source>
         <translation type="unfinished"></translation>
@@ -1549,6 +1493,10 @@
         <source>Vellamo weight tracker.png</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target reached on:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWarningsDlg</name>
@@ -1740,6 +1688,54 @@
         <source>Fat</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calorie intake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calories required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie expenditure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie intake/Required calories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein/Protein energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat/Fat energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturates/Saturates energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monounsaturates/Monounsaturates energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polyunsaturates/Polyunsaturates energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate/Carbohydrate energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol/Alcohol energy percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeChannel</name>
@@ -1886,6 +1882,21 @@
         <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Vellamo Help</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LineServer</name>
@@ -1985,15 +1996,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No weight was entered up to the end of the period.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -211,9 +211,9 @@ protected:
         };
         return {
             {"CAboutBox", "#About", [](KeysTest& t) { return std::make_unique<CAboutBox>(&t.Frame()); }},
-            {"CBackupDlg", "#options_settings", backup(CBackupDlg::Kind::BackupAll)},
-            {"CBackupDlg restore all", "#options_settings", backup(CBackupDlg::Kind::RestoreAll)},
-            {"CBackupDlg restore foods", "#options_settings", backup(CBackupDlg::Kind::RestoreNutrients)},
+            {"CBackupDlg", "#backup_restore", backup(CBackupDlg::Kind::BackupAll)},
+            {"CBackupDlg restore all", "#backup_restore", backup(CBackupDlg::Kind::RestoreAll)},
+            {"CBackupDlg restore foods", "#backup_restore", backup(CBackupDlg::Kind::RestoreNutrients)},
             {"CDietGoalsDlg", "#views_profile_settings",
              [](KeysTest& t) {
                  return std::make_unique<CDietGoalsDlg>(t.Doc().Profile(), t.m_box, t.Wizard());

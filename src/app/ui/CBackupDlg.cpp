@@ -55,8 +55,7 @@ const Texts kTexts[] = {
 
 CBackupDlg::CBackupDlg(Kind kind, const QString& folder, QWidget* parent)
     : CFullScreenDialog(tr(kTexts[static_cast<int>(kind)].caption), tr(kTexts[static_cast<int>(kind)].title),
-                        QStringLiteral("#options_settings"), kTexts[static_cast<int>(kind)].templateId,
-                        parent)
+                        QStringLiteral("#backup_restore"), kTexts[static_cast<int>(kind)].templateId, parent)
 {
     const Texts& t = kTexts[static_cast<int>(kind)];
     auto* body = new QWidget(this);
