@@ -1,9 +1,9 @@
-#include "app/ui/CDatePicker.h"
 #include "controls/CColorEdit.h"
 #include "controls/CDateEdit.h"
 #include "controls/CTransparentStatic.h"
 #include "platform/ui/QtMessageBox.h"
 #include "support/GuiFixture.h"
+#include "ui/CDatePicker.h"
 
 #include <QClipboard>
 #include <QKeyEvent>

@@ -1,4 +1,3 @@
-#include "app/ui/CDatePicker.h"
 #include "controls/CColorEdit.h"
 #include "controls/CDateEdit.h"
 #include "controls/CStripedListCtrl.h"
@@ -14,6 +13,7 @@
 #include "storage/CMeasuresTable.h"
 #include "support/FaultVfs.h"
 #include "support/GuiFixture.h"
+#include "ui/CDatePicker.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>

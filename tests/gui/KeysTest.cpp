@@ -1,6 +1,5 @@
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CBackupDlg.h"
-#include "app/ui/HelpKey.h"
 #include "controls/CStripedListCtrl.h"
 #include "diary/ui/CCopyEntriesDlg.h"
 #include "diary/ui/CExerciseDatabaseDlg.h"
@@ -28,6 +27,7 @@
 #include "storage/CFoodTable.h"
 #include "storage/CMeasuresTable.h"
 #include "support/GuiFixture.h"
+#include "ui/HelpKey.h"
 
 #include <QAbstractButton>
 #include <QDirIterator>

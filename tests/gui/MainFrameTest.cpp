@@ -1,7 +1,5 @@
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CBackupDlg.h"
-#include "app/ui/CDatePicker.h"
-#include "app/ui/CFormView.h"
 #include "app/ui/ProgramStyle.h"
 #include "app/ui/Translations.h"
 #include "controls/DialogData.h"
@@ -15,6 +13,8 @@
 #include "profile/ui/CProfilesDlg.h"
 #include "storage/CFoodTable.h"
 #include "support/GuiFixture.h"
+#include "ui/CDatePicker.h"
+#include "ui/CFormView.h"
 
 #include <QAction>
 #include <QComboBox>

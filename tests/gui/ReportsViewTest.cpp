@@ -1,8 +1,8 @@
 #include "analysis/ui/CFoodDBViewDetails.h"
-#include "app/ui/CDatePicker.h"
 #include "controls/CStripedListCtrl.h"
 #include "profile/DateRules.h"
 #include "support/GuiFixture.h"
+#include "ui/CDatePicker.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
-#include "app/ui/CommandId.h"
 #include "profile/Units.h"
 #include "profile/ui/CProfilePage.h"
 #include "profile/ui/CProfilePropertySheet.h"
 #include "profile/ui/CViewProfile.h"
 #include "support/GuiFixture.h"
+#include "ui/CommandId.h"
 
 #include <QDialog>
 #include <QLineEdit>

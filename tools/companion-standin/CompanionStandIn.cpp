@@ -7,8 +7,8 @@
 //   quit
 // Options: --log FILE (each message received: "exchange SECONDS" or "raise"), --hang (accepts
 // messages and never answers, as a companion that hangs).
-#include "app/CompanionLink.h"
 #include "platform/Clock.h"
+#include "platform/CompanionLink.h"
 #include "platform/DataFolders.h"
 #include "platform/ExchangeChannel.h"
 #include "platform/RecordStore.h"

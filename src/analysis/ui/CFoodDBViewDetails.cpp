@@ -4,8 +4,6 @@
 #include "analysis/PrintableReport.h"
 #include "analysis/ReportExport.h"
 #include "analysis/ui/PeriodPickers.h"
-#include "app/ui/CDatePicker.h"
-#include "app/ui/CommandId.h"
 #include "controls/CStripedListCtrl.h"
 #include "controls/FileDialogs.h"
 #include "controls/Form.h"
@@ -15,6 +13,8 @@
 #include "platform/IMessageBox.h"
 #include "platform/ui/PdfPages.h"
 #include "profile/DateRules.h"
+#include "ui/CDatePicker.h"
+#include "ui/CommandId.h"
 
 #include <QComboBox>
 #include <QDateEdit>

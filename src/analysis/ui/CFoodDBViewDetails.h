@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/ReportCalculator.h"
-#include "app/ui/CFormView.h"
+#include "ui/CFormView.h"
 
 class CDatePicker;
 class CStripedListCtrl;

@@ -2,7 +2,7 @@
 
 #include "analysis/CChartCtrl.h"
 #include "analysis/GraphBuilder.h"
-#include "app/ui/CFormView.h"
+#include "ui/CFormView.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "analysis/CChartCtrl.h"
 #include "analysis/WeightTracker.h"
-#include "app/ui/CFormView.h"
+#include "ui/CFormView.h"
 
 class CColorEdit;
 class CTransparentStatic;

@@ -1,13 +1,13 @@
 #include "ChartPicture.h"
 
 #include "analysis/CChartCtrl.h"
-#include "app/ui/AppServices.h"
 #include "controls/FileDialogs.h"
 #include "platform/AppEnvironment.h"
 #include "platform/IMessageBox.h"
 #include "platform/PrivateFile.h"
 #include "platform/SvgDrawSurface.h"
 #include "platform/ui/QtDrawSurface.h"
+#include "ui/AppServices.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 #include "CAboutBox.h"
 
 #include "app/ProductPicture.h"
-#include "app/ui/HelpKey.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "platform/Version.h"
 #include "platform/ui/QtDrawSurface.h"
+#include "ui/HelpKey.h"
 
 #include <QPainter>
 

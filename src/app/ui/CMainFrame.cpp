@@ -6,12 +6,8 @@
 #include "app/BackupRestore.h"
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CBackupDlg.h"
-#include "app/ui/CDatePicker.h"
 #include "app/ui/CViewPlaceholder.h"
 #include "app/ui/CViewSplashScreen.h"
-#include "app/ui/CommandIcons.h"
-#include "app/ui/CommandId.h"
-#include "app/ui/HelpKey.h"
 #include "controls/FileDialogs.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
@@ -25,6 +21,10 @@
 #include "profile/ui/CProfilePropertySheet.h"
 #include "profile/ui/CProfilesDlg.h"
 #include "profile/ui/CViewProfile.h"
+#include "ui/CDatePicker.h"
+#include "ui/CommandIcons.h"
+#include "ui/CommandId.h"
+#include "ui/HelpKey.h"
 
 #include <QCloseEvent>
 #include <QLabel>

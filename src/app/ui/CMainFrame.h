@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/AppServices.h"
-#include "app/ui/CommandId.h"
+#include "ui/AppServices.h"
+#include "ui/CommandId.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -1,17 +1,17 @@
 #include "CNutritionApp.h"
 
-#include "app/CompanionLink.h"
 #include "app/ui/CMainFrame.h"
-#include "app/ui/HelpKey.h"
 #include "diary/CFoodDBDoc.h"
 #include "diary/ui/CFoodDBView.h"
 #include "diary/ui/CInternationalSettingsDlg.h"
 #include "diary/ui/DiaryDialogs.h"
 #include "platform/AppEnvironment.h"
+#include "platform/CompanionLink.h"
 #include "platform/ExchangeChannel.h"
 #include "platform/IMessageBox.h"
 #include "platform/ui/SingleInstance.h"
 #include "storage/DatabaseConversion.h"
+#include "ui/HelpKey.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/AppServices.h"
+#include "ui/AppServices.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/CFormView.h"
+#include "ui/CFormView.h"
 
 // A view whose screen is still to come: its title on an empty form, so the menus switch to it.
 class CViewPlaceholder : public CFormView

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "platform/FileTime.h"
+#include "ui/CFullScreenDialog.h"
 
 class CDateEdit;
 

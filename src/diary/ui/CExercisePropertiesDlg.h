@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "diary/ui/TimeOfDayFields.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <memory>
 

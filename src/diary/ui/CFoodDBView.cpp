@@ -1,9 +1,5 @@
 #include "CFoodDBView.h"
 
-#include "app/CompanionLink.h"
-#include "app/ui/CDatePicker.h"
-#include "app/ui/CommandIcons.h"
-#include "app/ui/CommandId.h"
 #include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
 #include "controls/Form.h"
@@ -13,10 +9,14 @@
 #include "diary/ui/CCopyEntriesDlg.h"
 #include "diary/ui/CRecentFoodsDlg.h"
 #include "diary/ui/CWarningsDlg.h"
+#include "platform/CompanionLink.h"
 #include "platform/DataExchange.h"
 #include "platform/IMessageBox.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "ui/CDatePicker.h"
+#include "ui/CommandIcons.h"
+#include "ui/CommandId.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

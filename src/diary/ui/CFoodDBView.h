@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ui/CFormView.h"
 #include "diary/DiaryScreen.h"
 #include "storage/CProfileTable.h"
+#include "ui/CFormView.h"
 
 #include <array>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "diary/IMealPropertiesDialog.h"
 #include "diary/ui/TimeOfDayFields.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "CMealsPatternDlg.h"
 
-#include "app/ui/HelpKey.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/MealsPattern.h"
 #include "platform/IMessageBox.h"
+#include "ui/HelpKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "COptionPropertySheet.h"
 
-#include "app/ui/HelpKey.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
 #include "profile/NumberFormat.h"
+#include "ui/HelpKey.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "CRecentFoodsDlg.h"
 
-#include "app/ui/CommandIcons.h"
 #include "controls/Form.h"
 #include "diary/DiaryScreen.h"
 #include "storage/CLruFoodsTable.h"
+#include "ui/CommandIcons.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -1,11 +1,11 @@
 #include "CFoodDetailsDlg.h"
 
-#include "app/ui/CommandId.h"
 #include "controls/CColorEdit.h"
 #include "controls/DialogData.h"
 #include "controls/Form.h"
 #include "fooddb/FoodRecords.h"
 #include "fooddb/ui/CFoodCommandBar.h"
+#include "ui/CommandId.h"
 
 #include <QAction>
 

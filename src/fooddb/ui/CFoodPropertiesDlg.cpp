@@ -1,6 +1,5 @@
 #include "CFoodPropertiesDlg.h"
 
-#include "app/ui/CommandId.h"
 #include "controls/CColorEdit.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/DialogData.h"
@@ -11,6 +10,7 @@
 #include "fooddb/ui/CFoodDetailsDlg.h"
 #include "fooddb/ui/CNutrientDBDlg.h"
 #include "fooddb/ui/CServingSizesDlg.h"
+#include "ui/CommandId.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "fooddb/FoodForm.h"
 #include "fooddb/ui/CFoodCommandBar.h"
 #include "fooddb/ui/FoodFields.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "CNutrientDBDlg.h"
 
-#include "app/ui/CommandId.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
@@ -13,6 +12,7 @@
 #include "fooddb/ui/FoodIcons.h"
 #include "platform/IWaitCursor.h"
 #include "platform/WaitCursorScope.h"
+#include "ui/CommandId.h"
 
 #include <QAction>
 #include <QApplication>

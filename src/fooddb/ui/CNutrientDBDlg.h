@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "fooddb/FoodEditor.h"
 #include "fooddb/FoodFinder.h"
 #include "fooddb/FoodList.h"
 #include "fooddb/ui/CFoodCommandBar.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "CServingSizesDlg.h"
 
-#include "app/ui/CommandId.h"
 #include "controls/Form.h"
 #include "fooddb/ui/CFoodCommandBar.h"
 #include "fooddb/ui/CServingSizePropertiesDlg.h"
 #include "platform/IMessageBox.h"
 #include "profile/NumberFormat.h"
 #include "storage/CMeasuresTable.h"
+#include "ui/CommandId.h"
 
 #include <QAction>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "fooddb/ui/CFoodCommandBar.h"
+#include "ui/CFullScreenDialog.h"
 
 class CMeasuresTable;
 class IMessageBox;

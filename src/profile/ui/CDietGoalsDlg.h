@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ui/CFullScreenDialog.h"
 #include "storage/CProfileTable.h"
+#include "ui/CFullScreenDialog.h"
 
 #include <vector>
 

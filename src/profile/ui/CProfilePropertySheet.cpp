@@ -1,6 +1,5 @@
 #include "CProfilePropertySheet.h"
 
-#include "app/ui/HelpKey.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
 #include "diary/CFoodDBDoc.h"
@@ -9,6 +8,7 @@
 #include "profile/ui/CPropPgProfile3.h"
 #include "profile/ui/CPropPgProfile4.h"
 #include "profile/ui/CPropPgProfile5.h"
+#include "ui/HelpKey.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

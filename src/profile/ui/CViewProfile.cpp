@@ -1,6 +1,5 @@
 #include "CViewProfile.h"
 
-#include "app/ui/CommandId.h"
 #include "controls/CColorEdit.h"
 #include "controls/CDateEdit.h"
 #include "controls/CTransparentStatic.h"
@@ -17,6 +16,7 @@
 #include "profile/Units.h"
 #include "profile/ui/CBmiTableDlg.h"
 #include "profile/ui/CDietGoalsDlg.h"
+#include "ui/CommandId.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/CFormView.h"
+#include "ui/CFormView.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #include "CFullScreenDialog.h"
 
-#include "app/ui/HelpKey.h"
 #include "controls/CTransparentStatic.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
+#include "ui/HelpKey.h"
 
 #include <QPainter>
 #include <QTreeWidget>

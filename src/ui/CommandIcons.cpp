@@ -1,6 +1,6 @@
 #include "CommandIcons.h"
 
-#include "app/ui/CommandId.h"
+#include "ui/CommandId.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ui/AppServices.h"
-#include "app/ui/CommandId.h"
 #include "diary/IDocumentObserver.h"
+#include "ui/AppServices.h"
+#include "ui/CommandId.h"
 
 #include <QWidget>
 

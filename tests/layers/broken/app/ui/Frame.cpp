@@ -1,0 +1,3 @@
+// The application may include every folder below it.
+#include "diary/ui/View.h"
+#include "ui/CFormView.h"

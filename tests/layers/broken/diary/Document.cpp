@@ -1,0 +1,2 @@
+// Core code that includes a widget header.
+#include "diary/ui/View.h"

@@ -1,0 +1,2 @@
+// A view that reaches up into the application.
+#include "app/ui/CMainFrame.h"
