@@ -4,6 +4,7 @@
 #include "ui/AppServices.h"
 #include "ui/CommandId.h"
 
+#include <QList>
 #include <QWidget>
 
 class CDatePicker;
@@ -32,6 +33,13 @@ public:
     virtual void OnDropDown(int) {}
     // Whether a command of the view's bar can be used now (e.g. with what is selected).
     virtual bool CommandEnabled(int) const { return true; }
+    // The view's buttons of the command bar, in order (0 for a separator), after the menus.
+    virtual QList<int> CommandButtons() const { return {}; }
+    // The File menu's commands the view carries out (kSaveAsPdf, kSavePicture); the frame greys
+    // the others.
+    virtual QList<int> FileCommands() const { return {}; }
+    // Whether the date bar (today, the date picker, previous and next day) shows above the bar.
+    virtual bool HasDateBar() const { return false; }
     void OnDocumentUpdate() override;
 
 signals:

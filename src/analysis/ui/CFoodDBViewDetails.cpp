@@ -171,6 +171,11 @@ void CFoodDBViewDetails::Redraw()
     }
 }
 
+QList<int> CFoodDBViewDetails::CommandButtons() const
+{
+    return {CommandId::kToday, CommandId::kLastWeek, CommandId::kLastMonth, CommandId::kExportReport};
+}
+
 bool CFoodDBViewDetails::OnCommand(int id)
 {
     const FileTime today = m_services.doc.TheClock().Today();

@@ -22,6 +22,9 @@ public:
     void OnInitialUpdate() override;
     void OnDocumentUpdate() override;
     bool OnCommand(int id) override;
+    QList<int> CommandButtons() const override;
+    QList<int> FileCommands() const override { return {kSaveAsPdf}; }
+    bool HasDateBar() const override { return true; }
     void SetDatePicker(CDatePicker* picker) override;
 
     QDateEdit* FromPicker() const { return m_from; }

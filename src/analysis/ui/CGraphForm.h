@@ -26,6 +26,7 @@ public:
     void OnInitialUpdate() override;
     void OnDocumentUpdate() override;
     bool OnCommand(int id) override;
+    QList<int> FileCommands() const override { return {kSavePicture}; }
 
     const CChartCtrl& Chart() const { return *m_chart; }
     const GraphBuilder& Graph() const { return m_graph; }

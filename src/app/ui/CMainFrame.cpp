@@ -6,7 +6,6 @@
 #include "app/BackupRestore.h"
 #include "app/ui/CAboutBox.h"
 #include "app/ui/CBackupDlg.h"
-#include "app/ui/CViewPlaceholder.h"
 #include "app/ui/CViewSplashScreen.h"
 #include "controls/FileDialogs.h"
 #include "controls/ProgramFont.h"
@@ -45,21 +44,25 @@ struct ViewInfo
     int templateId;
     int checkCommand; // the View menu item that carries the mark
     const char* helpTopic;
-    const char* title;
+    CFormView* (*make)(AppServices&);
 };
 
+template <typename View> CFormView* Make(AppServices& services)
+{
+    return new View(services);
+}
+
 const ViewInfo kViews[] = {
-    {CMainFrame::kStartView, CViewSplashScreen::kTemplate, 0, "#getting_started", ""},
+    {CMainFrame::kStartView, CViewSplashScreen::kTemplate, 0, "#getting_started", Make<CViewSplashScreen>},
     {CMainFrame::kDiary, CFoodDBView::kTemplate, CommandId::kDiary, "#views_nutrition_diary",
-     QT_TRANSLATE_NOOP("CMainFrame", "Diary")},
+     Make<CFoodDBView>},
     {CMainFrame::kReports, CFoodDBViewDetails::kTemplate, CommandId::kReports, "#views_nutrition_details",
-     QT_TRANSLATE_NOOP("CMainFrame", "Reports")},
+     Make<CFoodDBViewDetails>},
     {CMainFrame::kProfileView, CViewProfile::kTemplate, CommandId::kProfile, "#views_profile_settings",
-     QT_TRANSLATE_NOOP("CMainFrame", "Profile")},
+     Make<CViewProfile>},
     {CMainFrame::kWeightTracker, CViewWeightTracker::kTemplate, CommandId::kWeightTracker,
-     "#views_weight_tracker", QT_TRANSLATE_NOOP("CMainFrame", "Weight tracker")},
-    {CMainFrame::kGraphs, CGraphForm::kTemplate, CommandId::kGraphs, "#views_graphs",
-     QT_TRANSLATE_NOOP("CMainFrame", "Graphs")},
+     "#views_weight_tracker", Make<CViewWeightTracker>},
+    {CMainFrame::kGraphs, CGraphForm::kTemplate, CommandId::kGraphs, "#views_graphs", Make<CGraphForm>},
 };
 
 const ViewInfo* ViewOfTemplate(int templateId)
@@ -319,26 +322,7 @@ void CMainFrame::LoadCommandBar()
         if (auto* wa = qobject_cast<QWidgetAction*>(items[i]))
             delete wa;
     }
-    QList<int> ids;
-    switch (m_viewType) {
-    case kDiary: {
-        const bool companion = m_services.doc.HasOpenProfile() &&
-                               m_services.doc.Profile().Has(CProfileTable::kCompanionExercises);
-        ids = {CommandId::kNew, companion ? CommandId::kLaunchCompanion : CommandId::kNewExercise,
-               CommandId::kDelete, CommandId::kProperties};
-        break;
-    }
-    case kReports:
-        ids = {CommandId::kToday, CommandId::kLastWeek, CommandId::kLastMonth, CommandId::kExportReport};
-        break;
-    case kProfileView:
-        ids = {CommandId::kApply, 0, CommandId::kBodyMassIndex, CommandId::kDietGoals,
-               CommandId::kMealsPattern};
-        break;
-    default:
-        break;
-    }
-    for (int id : ids) {
+    for (int id : m_view ? m_view->CommandButtons() : QList<int>()) {
         if (id == 0) {
             m_commandBar->addSeparator();
         } else if (id == CommandId::kNew) {
@@ -389,38 +373,15 @@ void CMainFrame::ShowView(int templateId)
         m_view->FinishView();
         m_view->SetDatePicker(nullptr);
     }
-    // The bars of the new view.
+    // The new view replaces the old one, and brings its bars.
     m_viewType = info->type;
     HelpKey::SetTopic(this, HelpTopic());
-    LoadCommandBar();
-    LoadDateBar(m_viewType == kDiary || m_viewType == kReports);
-    // The new view replaces the old one.
     CFormView* old = m_view;
     if (old)
         takeCentralWidget();
-    switch (m_viewType) {
-    case kStartView:
-        m_view = new CViewSplashScreen(m_services);
-        break;
-    case kDiary:
-        m_view = new CFoodDBView(m_services);
-        break;
-    case kReports:
-        m_view = new CFoodDBViewDetails(m_services);
-        break;
-    case kWeightTracker:
-        m_view = new CViewWeightTracker(m_services);
-        break;
-    case kGraphs:
-        m_view = new CGraphForm(m_services);
-        break;
-    case kProfileView:
-        m_view = new CViewProfile(m_services);
-        break;
-    default:
-        m_view = new CViewPlaceholder(m_services, info->templateId, tr(info->title));
-        break;
-    }
+    m_view = info->make(m_services);
+    LoadCommandBar();
+    LoadDateBar(m_view->HasDateBar());
     setCentralWidget(m_view);
     connect(m_view, &CFormView::commandsChanged, this, &CMainFrame::UpdateEnabling);
     m_view->SetDatePicker(m_datePicker);
@@ -448,8 +409,8 @@ void CMainFrame::UpdateEnabling()
     for (int id : CommandButtons())
         if (QAction* a = Command(id); a && m_view)
             a->setEnabled(m_view->CommandEnabled(id));
-    Command(CFormView::kSaveAsPdf)->setEnabled(m_viewType == kReports);
-    Command(CFormView::kSavePicture)->setEnabled(m_viewType == kGraphs || m_viewType == kWeightTracker);
+    for (int id : {CFormView::kSaveAsPdf, CFormView::kSavePicture})
+        Command(id)->setEnabled(m_view && m_view->FileCommands().contains(id));
 }
 
 QString CMainFrame::HelpTopic() const

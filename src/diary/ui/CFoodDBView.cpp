@@ -484,6 +484,15 @@ void CFoodDBView::DeleteSelected()
     AfterChange(true);
 }
 
+QList<int> CFoodDBView::CommandButtons() const
+{
+    // With the companion's exercises, the companion is launched in place of a new exercise.
+    const CFoodDBDoc& doc = m_services.doc;
+    const bool companion = doc.HasOpenProfile() && doc.Profile().Has(CProfileTable::kCompanionExercises);
+    return {CommandId::kNew, companion ? CommandId::kLaunchCompanion : CommandId::kNewExercise,
+            CommandId::kDelete, CommandId::kProperties};
+}
+
 bool CFoodDBView::OnCommand(int id)
 {
     CFoodDBDoc& doc = m_services.doc;

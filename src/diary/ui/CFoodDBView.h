@@ -32,6 +32,8 @@ public:
     void OnInitialUpdate() override;
     void FinishView() override;
     bool OnCommand(int id) override;
+    QList<int> CommandButtons() const override;
+    bool HasDateBar() const override { return true; }
     void SetDatePicker(CDatePicker* picker) override;
     void OnDropDown(int commandId) override;
     void OnDocumentUpdate() override;

@@ -143,6 +143,11 @@ bool CViewProfile::Apply()
     return true;
 }
 
+QList<int> CViewProfile::CommandButtons() const
+{
+    return {CommandId::kApply, 0, CommandId::kBodyMassIndex, CommandId::kDietGoals, CommandId::kMealsPattern};
+}
+
 bool CViewProfile::OnCommand(int id)
 {
     switch (id) {

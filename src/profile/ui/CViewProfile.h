@@ -25,6 +25,7 @@ public:
     void OnInitialUpdate() override;
     void OnDocumentUpdate() override;
     bool OnCommand(int id) override;
+    QList<int> CommandButtons() const override;
 
     QLineEdit* Edit(int id) const;
     CDateEdit* StartDatePicker() const { return m_startDate; }
