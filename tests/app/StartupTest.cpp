@@ -328,6 +328,78 @@ TEST(Startup, UnknownOptionsAndNoDisplayAreRefusedInOneLine)
     }
 }
 
+// The window comes back where and as large as it was left, on a 1024 x 768 screen, when that
+// fits the screen; otherwise at the screen's own size.
+TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
+{
+    const struct
+    {
+        const char* name;
+        const char* kept; // Left, Top, Width, Height, Maximized in pixels; "" for none
+        const char* zoom;
+        const char* shown;
+    } cases[] = {
+        // With nothing kept that fits, the window system places the window: on the test's screen,
+        // inside its frame at 2,2.
+        {"nothing kept", "", "1", "window 240x320 at 2,2"},
+        {"kept", "100 50 700 600 0", "1", "window 700x600 at 100,50"},
+        {"kept at zoom 2", "100 50 700 700 0", "2", "window 700x700 at 100,50"},
+        // Maximized, over the size it comes back to (the test's screen has no window manager to
+        // make it the screen's).
+        {"maximized", "100 50 700 600 1", "1", "window 700x600 at 100,50, maximized"},
+        {"larger than the screen", "0 0 2000 1500 0", "1", "window 240x320 at 2,2"},
+        {"off the screen", "3000 50 700 600 0", "1", "window 240x320 at 2,2"},
+        {"smaller than the zoom's least", "100 50 300 400 0", "2", "window 480x640 at 2,2"},
+    };
+    QTemporaryDir home;
+    const QString screens = home.filePath(QStringLiteral("screens.json"));
+    {
+        QFile f(screens);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1024, "height": 768,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    for (const auto& c : cases) {
+        QTemporaryDir data;
+        const DataFolders folders = DataFolders::ForHome(data.path());
+        ASSERT_TRUE(folders.EnsureExists(nullptr));
+        {
+            auto store = RecordStore::Open(folders.StorePath(), nullptr, nullptr);
+            const SystemClock clock;
+            CProfileTable profiles(*store, clock);
+            profiles.NewRecord();
+            profiles.Buffer().name = QStringLiteral("Anna");
+            profiles.Buffer().Set(CProfileTable::kOpen, true);
+            profiles.Save();
+        }
+        if (*c.kept) {
+            const QStringList v = QString::fromLatin1(c.kept).split(QLatin1Char(' '));
+            QFile registry(folders.RegistryPath(false));
+            ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+            QString text = QStringLiteral("[Software\\Vellamo\\Window]\n");
+            const char* names[] = {"Left", "Top", "Width", "Height", "Maximized"};
+            for (int i = 0; i < 5; ++i)
+                text += QStringLiteral("%1=dword:%2\n")
+                            .arg(QLatin1String(names[i]))
+                            .arg(v[i].toUInt(), 8, 16, QLatin1Char('0'));
+            registry.write(text.toUtf8());
+        }
+        QProcessEnvironment env = ProgramEnvironment(data.path());
+        env.insert(QStringLiteral("VELLAMO_QUIT_AFTER_START"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELLAMO_BIN), {QStringLiteral("--zoom"), QString::fromLatin1(c.zoom)});
+        ASSERT_TRUE(p.waitForFinished(30000)) << c.name;
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 2) << c.name << ": " << p.readAllStandardError().toStdString();
+        EXPECT_EQ(lines[0].section(QLatin1Char(','), 0, 0) + QLatin1Char(' ') + lines[1],
+                  QString::fromLatin1(c.shown))
+            << c.name;
+    }
+}
+
 TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
 {
     const struct

@@ -17,6 +17,7 @@
 #include "platform/AppEnvironment.h"
 #include "platform/IMessageBox.h"
 #include "platform/ui/ScreenZoom.h"
+#include "platform/ui/WindowPlacement.h"
 #include "profile/ui/CProfilePropertySheet.h"
 #include "profile/ui/CProfilesDlg.h"
 #include "profile/ui/CViewProfile.h"
@@ -65,6 +66,9 @@ const ViewInfo kViews[] = {
     {CMainFrame::kGraphs, CGraphForm::kTemplate, CommandId::kGraphs, "#views_graphs", Make<CGraphForm>},
 };
 
+// Where the window's size, place and maximized state are kept.
+const QString kPlacement = QStringLiteral("Window");
+
 const ViewInfo* ViewOfTemplate(int templateId)
 {
     for (const ViewInfo& v : kViews)
@@ -100,7 +104,9 @@ constexpr int kNeedProfile[] = {
 CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(parent), m_services(services)
 {
     setWindowTitle(QStringLiteral("Vellamo"));
-    setFixedSize(kScreenWidth, kScreenHeight);
+    // The screen's own size is the least; the window can grow and be maximized.
+    setMinimumSize(kScreenWidth, kScreenHeight);
+    resize(kScreenWidth, kScreenHeight);
     setFont(ProgramFont(11));
     setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -141,6 +147,7 @@ CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(par
 
     CreateCommands();
     ShowView(CViewSplashScreen::kTemplate);
+    WindowPlacement::Restore(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Current());
 }
 
 CMainFrame::~CMainFrame()
@@ -441,13 +448,16 @@ void CMainFrame::ChangeZoom(int zoom)
     zoom = std::clamp(zoom, ScreenZoom::kMin, ScreenZoom::kMax);
     if (zoom == ScreenZoom::Current())
         return;
-    // The window is made anew at the new scale, where it was on the screen.
+    // The window is made anew at the new scale, where it was on the screen and as large, but
+    // never smaller than the screen's own size at the new zoom.
     const QPoint at = pos() * ScreenZoom::Current();
+    const QSize size = this->size() * ScreenZoom::Current();
     hide();
     if (windowHandle())
         windowHandle()->destroy();
     ScreenZoom::Apply(zoom);
     move(at / zoom);
+    resize((size / zoom).expandedTo(minimumSize()));
     show();
     ScreenZoom::Keep(m_services.env.TheRegistry(), zoom);
     Command(kZoomIn)->setEnabled(zoom < ScreenZoom::kMax);
@@ -615,5 +625,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_view)
         m_view->FinishView();
+    WindowPlacement::Keep(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Current());
     event->accept();
 }

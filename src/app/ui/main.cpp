@@ -160,6 +160,9 @@ int main(int argc, char** argv)
                     qRound(frame->width() * frame->devicePixelRatioF()),
                     qRound(frame->height() * frame->devicePixelRatioF()),
                     qgetenv("QT_SCALE_FACTOR").constData());
+        std::printf("at %d,%d%s\n", qRound(frame->geometry().x() * frame->devicePixelRatioF()),
+                    qRound(frame->geometry().y() * frame->devicePixelRatioF()),
+                    frame->isMaximized() ? ", maximized" : "");
         // And the memory it took, for the benchmark: the resident set now and at its peak.
         QFile status(QStringLiteral("/proc/self/status"));
         if (status.open(QIODevice::ReadOnly))

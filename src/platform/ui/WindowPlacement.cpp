@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace WindowPlacement {
 
 namespace {
@@ -27,13 +29,14 @@ bool Query(const Registry::Key& key, const char* name, int* value)
 
 } // namespace
 
-void Keep(Registry& registry, const QString& name, const QWidget* window)
+void Keep(Registry& registry, const QString& name, const QWidget* window, int zoom)
 {
     Registry::Key key;
     if (!registry.CreateKey(Registry::Hive::CurrentUser, KeyOf(name), &key))
         return;
     // The size it comes back to from maximized.
-    const QRect normal = window->isMaximized() ? window->normalGeometry() : window->geometry();
+    const QRect shown = window->isMaximized() ? window->normalGeometry() : window->geometry();
+    const QRect normal(shown.topLeft() * zoom, shown.size() * zoom);
     key.SetDword(QStringLiteral("Left"), static_cast<quint32>(normal.x()));
     key.SetDword(QStringLiteral("Top"), static_cast<quint32>(normal.y()));
     key.SetDword(QStringLiteral("Width"), static_cast<quint32>(normal.width()));
@@ -41,7 +44,7 @@ void Keep(Registry& registry, const QString& name, const QWidget* window)
     key.SetDword(QStringLiteral("Maximized"), window->isMaximized() ? 1 : 0);
 }
 
-bool Restore(const Registry& registry, const QString& name, QWidget* window)
+bool Restore(const Registry& registry, const QString& name, QWidget* window, int zoom)
 {
     Registry::Key key;
     QRect kept;
@@ -50,8 +53,9 @@ bool Restore(const Registry& registry, const QString& name, QWidget* window)
         !Query(key, "Top", &top) || !Query(key, "Width", &width) || !Query(key, "Height", &height))
         return false;
     Query(key, "Maximized", &maximized);
-    kept = QRect(left, top, width, height);
-    if (width < window->minimumWidth() || height < window->minimumHeight())
+    zoom = std::max(zoom, 1);
+    kept = QRect(left / zoom, top / zoom, width / zoom, height / zoom);
+    if (kept.width() < window->minimumWidth() || kept.height() < window->minimumHeight())
         return false;
     bool fits = false;
     for (const QScreen* screen : QGuiApplication::screens())

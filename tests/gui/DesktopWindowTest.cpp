@@ -1,4 +1,6 @@
 #include "app/help/HelpWindow.h"
+#include "platform/Registry.h"
+#include "platform/ui/ScreenZoom.h"
 #include "support/GuiFixture.h"
 
 #include <QScrollBar>
@@ -34,4 +36,27 @@ TEST_F(GuiTest, HelpWindowClosesOnKeysAndKeepsItsSize)
     window.close();
     HelpWindow again(&registry);
     EXPECT_LT(again.height(), 4000);
+}
+
+// The main window grows from the screen's own size, and what it was left at is kept for the next
+// start, in pixels of the user's scale.
+TEST_F(GuiTest, TheMainWindowGrowsAndKeepsItsPlace)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    EXPECT_EQ(Frame().minimumSize(), QSize(240, 320));
+    EXPECT_GT(Frame().maximumWidth(), 240);
+    Frame().setGeometry(30, 40, 500, 420);
+    Frame().close();
+    Registry::Key key;
+    ASSERT_TRUE(m_env->TheRegistry().OpenKey(Registry::Hive::CurrentUser,
+                                             QStringLiteral("Software\\Vellamo\\Window"), &key));
+    const int zoom = ScreenZoom::Current();
+    for (const auto& [name, value] : {std::pair{"Left", 30}, std::pair{"Top", 40}, std::pair{"Width", 500},
+                                      std::pair{"Height", 420}, std::pair{"Maximized", 0}}) {
+        quint32 kept = 0;
+        EXPECT_TRUE(key.QueryDword(QString::fromLatin1(name), &kept)) << name;
+        EXPECT_EQ(kept, static_cast<quint32>(name == std::string("Maximized") ? value : value * zoom))
+            << name;
+    }
 }
