@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -70,10 +71,29 @@ void CStripedListCtrl::SetHeaderLabels(const QStringList& labels)
     ElideHeaders();
 }
 
+int CStripedListCtrl::HeadingMargin() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+}
+
+int CStripedListCtrl::HeadingWidth(int column) const
+{
+    // As the style sizes a header section, for the whole heading rather than the one shown.
+    QStyleOptionHeader option;
+    option.initFrom(header());
+    option.text = m_headers.value(column);
+    option.section = column;
+    const int styled =
+        header()->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header()).width();
+    // And no less than ElideHeaders leaves the whole text.
+    const int whole = QFontMetrics(header()->font()).horizontalAdvance(option.text) + HeadingMargin() + 1;
+    return std::max(styled, whole);
+}
+
 void CStripedListCtrl::ElideHeaders()
 {
     const QFontMetrics metrics(header()->font());
-    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    const int margin = HeadingMargin();
     for (int c = 0; c < m_headers.size() && c < columnCount(); ++c) {
         const QString shown = metrics.elidedText(m_headers[c], Qt::ElideRight, columnWidth(c) - margin);
         if (headerItem()->text(c) != shown)

@@ -23,10 +23,13 @@ public:
     // Column headers that end in "…" when their column is too narrow (a right-aligned header
     // would otherwise lose its start); the whole text is the header's tooltip.
     void SetHeaderLabels(const QStringList& labels);
+    // The width a column needs to show its whole heading.
+    int HeadingWidth(int column) const;
     // Every row is this high, whatever its icon.
     int RowHeight() const;
 
 private:
+    int HeadingMargin() const;
     void ElideHeaders();
 
     QStringList m_headers;

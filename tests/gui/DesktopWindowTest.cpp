@@ -1,9 +1,14 @@
 #include "app/help/HelpWindow.h"
+#include "controls/CStripedListCtrl.h"
+#include "diary/DiaryScreen.h"
+#include "diary/ui/CFoodDBView.h"
 #include "platform/Registry.h"
 #include "platform/ui/ScreenZoom.h"
 #include "support/GuiFixture.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTreeWidget>
 
 // The help viewer as a desktop window: Esc and Ctrl+W close it, it comes back at the size it was
 // left at, and the topic asked for is in view.
@@ -59,4 +64,53 @@ TEST_F(GuiTest, TheMainWindowGrowsAndKeepsItsPlace)
         EXPECT_EQ(kept, static_cast<quint32>(name == std::string("Maximized") ? value : value * zoom))
             << name;
     }
+}
+
+// The diary in a large window: the list over the room, every column of a 40-entry day in view
+// with the time and the name, and at the screen's own size the list as it was designed.
+TEST_F(GuiTest, TheDiaryUsesTheRoomOfALargeWindow)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    {
+        CFoodTable foods(m_env->Store());
+        foods.NewRecord(1001);
+        foods.Load();
+        foods.Buffer().name = QStringLiteral("Bread, whole wheat, commercially prepared, toasted");
+        foods.Buffer().referenceWeight = 100;
+        foods.Buffer().values.amounts[static_cast<int>(Nutrient::Energy)] = 250;
+        foods.Save();
+    }
+    Start();
+    for (int i = 0; i < 40; ++i)
+        Doc().AddMealEntry(1001, 30 + i, 1, QString(),
+                           FileTime(m_env->TheClock().Today().Ticks() +
+                                    static_cast<quint64>(6 * 60 + 15 * i) * 60 * FileTime::kTicksPerSecond));
+    Frame().ShowView(CFoodDBView::kTemplate);
+    auto* diary = qobject_cast<CFoodDBView*>(Frame().CurrentView());
+    ASSERT_TRUE(diary);
+    QTreeWidget* list = diary->List();
+    const QRect designed = list->geometry();
+    const int nameWidth = list->columnWidth(1);
+
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+    const int rowHeight = list->visualItemRect(list->topLevelItem(0)).height();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE(list->viewport()->height() / rowHeight, 20);
+    int shown = 0;
+    for (int c = 0; c < DiaryScreen::kColumns; ++c) {
+        const int right = list->header()->sectionViewportPosition(c) + list->columnWidth(c);
+        shown += right <= list->viewport()->width() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, DiaryScreen::kColumns) << "every column in view";
+    for (int c = 0; c < DiaryScreen::kColumns; ++c)
+        EXPECT_EQ(list->headerItem()->text(c), DiaryScreen::ColumnHeaders()[c]) << "a heading cut short";
+    EXPECT_GT(list->columnWidth(1), nameWidth);
+    Shot(&Frame(), QStringLiteral("diary-1600x1000"));
+
+    // Back at the least size: as designed.
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), designed);
+    EXPECT_EQ(list->columnWidth(1), nameWidth);
 }

@@ -25,6 +25,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -150,8 +151,10 @@ void CFoodDBView::OnInitialUpdate()
     m_list->SetHeaderLabels(headers);
     const int w = m_list->width() - 2 * m_list->frameWidth(); // the client width
     const int widths[] = {w * 4 / 16, w * 4 / 8 - 6, w * 5 / 18 - 12, w * 4 / 8 - 12, w * 2 / 8 - 12};
+    m_columnWidths.clear();
     for (int c = 0; c < DiaryScreen::kColumns; ++c) {
-        m_list->setColumnWidth(c, c < 5 ? widths[c] : w * 2 / 8 - 12);
+        m_columnWidths << (c < 5 ? widths[c] : w * 2 / 8 - 12);
+        m_list->setColumnWidth(c, m_columnWidths[c]);
         const bool right = c == 2 || c >= 4;
         m_list->headerItem()->setTextAlignment(c,
                                                (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -187,9 +190,7 @@ void CFoodDBView::Redraw()
     if (!doc.HasOpenProfile())
         return;
     const ProfileRecord& profile = doc.Profile();
-    // The list starts below the last line in use.
-    const int top = ListTop(profile);
-    m_list->setGeometry(kListX, top, kListWidth, kListBottom - top);
+    PlaceList();
     // Only the body parameters the profile names are shown.
     for (int k = 0; k < 4; ++k)
         m_params[k]->setVisible(!profile.paramNames[k].isEmpty());
@@ -223,6 +224,42 @@ void CFoodDBView::Redraw()
     }
     RestoreColumnOrder(profile.columnOrder);
     update();
+}
+
+void CFoodDBView::PlaceList()
+{
+    const CFoodDBDoc& doc = m_services.doc;
+    if (!doc.HasOpenProfile() || m_columnWidths.isEmpty())
+        return;
+    // The list starts below the last line in use and takes what the window has above its least.
+    const int top = ListTop(doc.Profile());
+    const QWidget* frame = window();
+    const int wider = std::max(0, frame->width() - frame->minimumWidth());
+    const int taller = std::max(0, frame->height() - frame->minimumHeight());
+    m_list->setGeometry(kListX, top, kListWidth + wider, kListBottom - top + taller);
+    // Every column as designed; when they all fit, the name has the rest of the width. A column
+    // the user widened keeps its width until the window's width changes.
+    if (m_list->width() == m_placedWidth)
+        return;
+    m_placedWidth = m_list->width();
+    // With room for it, a column is as wide as its heading too.
+    const int client = m_list->width() - 2 * m_list->frameWidth();
+    QList<int> widths = m_columnWidths;
+    QList<int> headed = widths;
+    for (int c = 0; c < DiaryScreen::kColumns; ++c)
+        headed[c] = std::max(widths[c], m_list->HeadingWidth(c));
+    const auto sum = [](const QList<int>& w) { return std::accumulate(w.begin(), w.end(), 0); };
+    if (sum(headed) <= client)
+        widths = headed;
+    widths[1] += std::max(0, client - sum(widths));
+    for (int c = 0; c < DiaryScreen::kColumns; ++c)
+        m_list->setColumnWidth(c, widths[c]);
+}
+
+void CFoodDBView::resizeEvent(QResizeEvent* event)
+{
+    CFormView::resizeEvent(event);
+    PlaceList();
 }
 
 QString CFoodDBView::SummaryFigure(int line) const

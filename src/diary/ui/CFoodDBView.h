@@ -4,6 +4,8 @@
 #include "storage/CProfileTable.h"
 #include "ui/CFormView.h"
 
+#include <QList>
+
 #include <array>
 #include <functional>
 #include <vector>
@@ -53,10 +55,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The list below the summary lines: at the screen's own size as it was designed; in a larger
+    // window over all the room, the name taking the width that is left when every column fits.
+    void PlaceList();
     void LoadDay();
     void Redraw();
     // After the weight or a day value was left changed: the figures that depend on it.
@@ -80,6 +86,8 @@ private:
     void RestoreColumnOrder(const QString& order);
 
     CStripedListCtrl* m_list = nullptr;
+    QList<int> m_columnWidths; // as designed for the screen's own size
+    int m_placedWidth = 0;     // the list's width its columns were set for
     CColorEdit* m_weight = nullptr;
     std::array<CColorEdit*, 4> m_params{};
     std::array<CColorEdit*, DiaryScreen::kSummaryLines> m_first{};
