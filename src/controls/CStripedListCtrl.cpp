@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <numeric>
 
 const QColor CStripedListCtrl::kEvenRow(224, 224, 255);
 const QColor CStripedListCtrl::kOddRow(200, 200, 255);
@@ -88,6 +89,22 @@ int CStripedListCtrl::HeadingWidth(int column) const
     // And no less than ElideHeaders leaves the whole text.
     const int whole = QFontMetrics(header()->font()).horizontalAdvance(option.text) + HeadingMargin() + 1;
     return std::max(styled, whole);
+}
+
+void CStripedListCtrl::FitColumns(const QList<int>& designed, int stretching)
+{
+    const int client = width() - 2 * frameWidth();
+    QList<int> widths = designed;
+    QList<int> headed = widths;
+    for (int c = 0; c < headed.size(); ++c)
+        headed[c] = std::max(widths[c], HeadingWidth(c));
+    const auto sum = [](const QList<int>& w) { return std::accumulate(w.begin(), w.end(), 0); };
+    if (sum(headed) <= client)
+        widths = headed;
+    if (stretching >= 0 && stretching < widths.size())
+        widths[stretching] += std::max(0, client - sum(widths));
+    for (int c = 0; c < widths.size(); ++c)
+        setColumnWidth(c, widths[c]);
 }
 
 void CStripedListCtrl::ElideHeaders()

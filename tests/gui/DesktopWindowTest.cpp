@@ -1,3 +1,4 @@
+#include "analysis/ui/CFoodDBViewDetails.h"
 #include "app/help/HelpWindow.h"
 #include "controls/CStripedListCtrl.h"
 #include "diary/DiaryScreen.h"
@@ -113,4 +114,38 @@ TEST_F(GuiTest, TheDiaryUsesTheRoomOfALargeWindow)
     QApplication::processEvents();
     EXPECT_EQ(list->geometry(), designed);
     EXPECT_EQ(list->columnWidth(1), nameWidth);
+}
+
+// Reports in a large window: the list across the width, every column in view with its whole
+// heading; at the screen's own size as designed.
+TEST_F(GuiTest, ReportsFillTheWidthOfALargeWindow)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    Frame().ShowView(CFoodDBViewDetails::kTemplate);
+    auto* reports = qobject_cast<CFoodDBViewDetails*>(Frame().CurrentView());
+    ASSERT_TRUE(reports);
+    CStripedListCtrl* list = reports->List();
+    const QRect designed = list->geometry();
+    QList<int> widths;
+    for (int c = 0; c < list->columnCount(); ++c)
+        widths << list->columnWidth(c);
+
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(list->width(), reports->width());
+    EXPECT_GT(list->height(), designed.height());
+    for (int c = 0; c < list->columnCount(); ++c) {
+        EXPECT_LE(list->header()->sectionViewportPosition(c) + list->columnWidth(c),
+                  list->viewport()->width())
+            << "column " << c;
+        EXPECT_FALSE(list->headerItem()->text(c).contains(QChar(0x2026))) << "column " << c;
+    }
+    Shot(&Frame(), QStringLiteral("reports-1600x1000"));
+
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), designed);
+    for (int c = 0; c < list->columnCount(); ++c)
+        EXPECT_EQ(list->columnWidth(c), widths[c]) << "column " << c;
 }

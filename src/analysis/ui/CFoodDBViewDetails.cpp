@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSelectorHeight = 22;
@@ -60,8 +62,10 @@ void CFoodDBViewDetails::resizeEvent(QResizeEvent* event)
 {
     CFormView::resizeEvent(event);
     // The list fills the form between the pickers and the selector under it.
-    m_list->setGeometry(0, 23, kWidth, height() - 23 - kSelectorHeight);
+    m_list->setGeometry(0, 23, std::max(kWidth, width()), height() - 23 - kSelectorHeight);
     m_type->setGeometry(0, height() - kSelectorHeight, kWidth, kSelectorHeight);
+    if (m_initialised && m_list->width() != m_placedWidth)
+        Redraw();
 }
 
 void CFoodDBViewDetails::SetDatePicker(CDatePicker* picker)
@@ -127,7 +131,8 @@ void CFoodDBViewDetails::Redraw()
     QStringList headers;
     std::vector<int> widths;
     std::vector<QStringList> rows;
-    const int w = m_list->width() - 2 * m_list->frameWidth();
+    // The columns as designed for the screen's own width; a wider list spreads them.
+    const int w = kWidth - 2 * m_list->frameWidth();
     if (index < ownTypes) {
         const auto type = static_cast<ReportCalculator::Type>(index);
         headers = ReportCalculator::Columns(type);
@@ -164,11 +169,15 @@ void CFoodDBViewDetails::Redraw()
         // The list scrolls sideways anyway: the first column is never narrower than its texts.
         m_list->resizeColumnToContents(0);
         m_list->setColumnWidth(0, qMax(widths[0], m_list->columnWidth(0)));
+        widths[0] = m_list->columnWidth(0);
     } else {
         // Food names are long: they end in an ellipsis, whole in the tooltip, so the figures stay in view.
         for (QTreeWidgetItem* item : items)
             item->setToolTip(0, item->text(0));
     }
+    m_placedWidth = m_list->width();
+    if (m_list->width() > kWidth)
+        m_list->FitColumns(QList<int>(widths.begin(), widths.end()), 0);
 }
 
 QList<int> CFoodDBViewDetails::CommandButtons() const

@@ -48,4 +48,5 @@ private:
     QComboBox* m_type;
     CDatePicker* m_picker = nullptr;
     bool m_initialised = false;
+    int m_placedWidth = 0; // the list's width its columns were set for
 };

@@ -25,7 +25,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -242,18 +241,12 @@ void CFoodDBView::PlaceList()
     if (m_list->width() == m_placedWidth)
         return;
     m_placedWidth = m_list->width();
-    // With room for it, a column is as wide as its heading too.
-    const int client = m_list->width() - 2 * m_list->frameWidth();
-    QList<int> widths = m_columnWidths;
-    QList<int> headed = widths;
-    for (int c = 0; c < DiaryScreen::kColumns; ++c)
-        headed[c] = std::max(widths[c], m_list->HeadingWidth(c));
-    const auto sum = [](const QList<int>& w) { return std::accumulate(w.begin(), w.end(), 0); };
-    if (sum(headed) <= client)
-        widths = headed;
-    widths[1] += std::max(0, client - sum(widths));
-    for (int c = 0; c < DiaryScreen::kColumns; ++c)
-        m_list->setColumnWidth(c, widths[c]);
+    if (wider == 0) {
+        for (int c = 0; c < DiaryScreen::kColumns; ++c)
+            m_list->setColumnWidth(c, m_columnWidths[c]);
+    } else {
+        m_list->FitColumns(m_columnWidths, 1);
+    }
 }
 
 void CFoodDBView::resizeEvent(QResizeEvent* event)
