@@ -55,6 +55,8 @@ public:
     void Scroll(int code, int position);
 
     int FirstVisibleDay() const { return m_first; }
+    // What the day axis writes under a day: its number, or its date.
+    QString DayLabel(int day) const;
     int VisibleDays() const { return m_visible; }
     // The scroll bar: range (the day axis), position and step.
     int ScrollMin() const { return m_day.min; }
@@ -81,7 +83,6 @@ private:
     void DrawValueAxis(IDrawSurface& s, const Axis& axis, bool right) const;
     void DrawSeries(IDrawSurface& s, const CChartSeries& series, bool rightAxis, int index) const;
     void DrawOverlayLegend(IDrawSurface& s) const;
-    QString DayLabel(int day) const;
 
     int m_x = 0;
     int m_y = 0;

@@ -1,12 +1,16 @@
+#include "analysis/CChartCtrl.h"
 #include "analysis/ui/CFoodDBViewDetails.h"
+#include "analysis/ui/CGraphForm.h"
 #include "app/help/HelpWindow.h"
 #include "controls/CStripedListCtrl.h"
 #include "diary/DiaryScreen.h"
 #include "diary/ui/CFoodDBView.h"
 #include "platform/Registry.h"
 #include "platform/ui/ScreenZoom.h"
+#include "profile/DateRules.h"
 #include "support/GuiFixture.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -148,4 +152,35 @@ TEST_F(GuiTest, ReportsFillTheWidthOfALargeWindow)
     EXPECT_EQ(list->geometry(), designed);
     for (int c = 0; c < list->columnCount(); ++c)
         EXPECT_EQ(list->columnWidth(c), widths[c]) << "column " << c;
+}
+
+// Graphs in a large window: as many days as the width holds, dated; at the screen's own size the
+// designed three weeks of day numbers.
+TEST_F(GuiTest, GraphsShowMoreDaysWithDatesInALargeWindow)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    const FileTime today = m_env->TheClock().Today();
+    for (int d = 90; d > 0; --d) {
+        Doc().SetCurrentDate(AddDays(today, -d));
+        Doc().SaveDay(80 - d * 0.05, {});
+    }
+    Doc().Profile().graphQuantity[0] = 1; // the weight
+    Frame().ShowView(CGraphForm::kTemplate);
+    auto* graphs = qobject_cast<CGraphForm*>(Frame().CurrentView());
+    ASSERT_TRUE(graphs);
+    graphs->FromPicker()->setDate(AddDays(today, -90).ToQDate());
+    EXPECT_EQ(graphs->Chart().VisibleDays(), 21);
+    EXPECT_EQ(graphs->Chart().DayLabel(7), QStringLiteral("7"));
+
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_GE(graphs->Chart().VisibleDays(), 60);
+    EXPECT_EQ(graphs->Chart().DayLabel(7), DateText(AddDays(today, -83), false));
+    Shot(&Frame(), QStringLiteral("graphs-1600x1000"));
+
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(graphs->Chart().VisibleDays(), 21);
+    EXPECT_EQ(graphs->Chart().DayLabel(7), QStringLiteral("7"));
 }

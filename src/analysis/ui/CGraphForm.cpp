@@ -63,6 +63,11 @@ QScrollBar* CGraphForm::ScrollBar() const
     return m_scroll;
 }
 
+int CGraphForm::ChartWidth() const
+{
+    return qMax(kWidth, width());
+}
+
 int CGraphForm::ChartHeight() const
 {
     // What is left between the pickers and the two rows of lists, less the scroll bar.
@@ -73,7 +78,8 @@ void CGraphForm::resizeEvent(QResizeEvent* event)
 {
     CFormView::resizeEvent(event);
     const int h = ChartHeight();
-    m_scroll->setGeometry(0, kChartTop + h, kWidth, CChartCtrl::kScrollBarHeight);
+    const int w = ChartWidth();
+    m_scroll->setGeometry(0, kChartTop + h, w, CChartCtrl::kScrollBarHeight);
     const int y = kChartTop + h + CChartCtrl::kScrollBarHeight;
     for (int s = 0; s < 2; ++s) {
         m_quantity[s]->setGeometry(s * kWidth / 2, y, kWidth / 2, kComboHeight);
@@ -115,9 +121,16 @@ void CGraphForm::Rebuild()
     const ReportCalculator::Period period =
         PeriodPickers::Period(m_from, m_to, m_services.doc.TheClock().Today());
     m_chart = std::make_unique<CChartCtrl>();
-    m_chart->Create(0, kChartTop, kWidth, ChartHeight());
+    m_chart->Create(0, kChartTop, ChartWidth(), ChartHeight());
     m_chart->SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
     m_graph.Build(*m_chart, period.from, period.to);
+    // Wider than the screen's own size: as many more days as the width holds, written as dates.
+    if (ChartWidth() > kWidth) {
+        CChartCtrl& c = *m_chart;
+        c.SetDayAxis(tr("Date"), c.ScrollMin(), c.ScrollMax(), c.ScrollStep(), c.FirstVisibleDay(),
+                     c.VisibleDays() * ChartWidth() / kWidth);
+        c.SetDayDates(period.from, m_services.doc.Profile().Has(CProfileTable::kDayMonthYear));
+    }
     m_scroll->Attach(m_chart.get());
     update();
 }
@@ -127,7 +140,7 @@ void CGraphForm::paintEvent(QPaintEvent* event)
     CFormView::paintEvent(event);
     QPainter p(this);
     p.setPen(Qt::black);
-    p.drawLine(0, 23, kWidth, 23);
+    p.drawLine(0, 23, ChartWidth(), 23);
     QtDrawSurface surface(p);
     m_chart->Draw(surface);
 }

@@ -42,6 +42,7 @@ protected:
 
 private:
     void Rebuild();
+    int ChartWidth() const;
     int ChartHeight() const;
 
     GraphBuilder m_graph;
