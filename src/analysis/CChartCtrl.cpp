@@ -33,6 +33,15 @@ void CChartCtrl::SetDayDates(FileTime first, bool dayMonthYear)
     m_dayMonthYear = dayMonthYear;
 }
 
+void CChartCtrl::WidenDays(int designedWidth, FileTime first, bool dayMonthYear, const QString& title)
+{
+    if (m_w <= designedWidth || designedWidth <= 0)
+        return;
+    m_day.title = title;
+    m_visible = std::max(1, m_visible * m_w / designedWidth);
+    SetDayDates(first, dayMonthYear);
+}
+
 QString CChartCtrl::DayLabel(int day) const
 {
     return m_dated ? DateText(AddDays(m_firstDate, day), m_dayMonthYear) : QString::number(day);

@@ -41,6 +41,9 @@ public:
     // Writes the days as the dates they are, day 0 being `first`, in the profile's date format;
     // then as many labels are left out as their width needs.
     void SetDayDates(FileTime first, bool dayMonthYear);
+    // A chart made wider than it was designed: as many more days in view as its width holds, and
+    // written as dates under the axis of that title. At the designed width nothing changes.
+    void WidenDays(int designedWidth, FileTime first, bool dayMonthYear, const QString& title);
     void SetLeftAxis(const QString& title, int min, int max, int step);
     void SetRightAxis(const QString& title, int min, int max, int step);
     // False when sixteen series are held. The series must outlive the chart's drawing.

@@ -1,6 +1,7 @@
 #include "analysis/CChartCtrl.h"
 #include "analysis/ui/CFoodDBViewDetails.h"
 #include "analysis/ui/CGraphForm.h"
+#include "analysis/ui/CViewWeightTracker.h"
 #include "app/help/HelpWindow.h"
 #include "controls/CStripedListCtrl.h"
 #include "diary/DiaryScreen.h"
@@ -183,4 +184,37 @@ TEST_F(GuiTest, GraphsShowMoreDaysWithDatesInALargeWindow)
     QApplication::processEvents();
     EXPECT_EQ(graphs->Chart().VisibleDays(), 21);
     EXPECT_EQ(graphs->Chart().DayLabel(7), QStringLiteral("7"));
+}
+
+// The weight tracker in a large window: more of the plan's days in view, dated from its start.
+TEST_F(GuiTest, TheWeightTrackerShowsMoreDaysInALargeWindow)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    const FileTime today = m_env->TheClock().Today();
+    ProfileRecord& p = Doc().Profile();
+    p.startDate = AddDays(today, -120);
+    p.startWeight = 90;
+    p.targetWeight = 80;
+    p.weeklyLoss = 0.5;
+    Doc().SaveProfile();
+    for (int d = 120; d > 0; d -= 2) {
+        Doc().SetCurrentDate(AddDays(today, -d));
+        Doc().SaveDay(90 - (120 - d) * 0.04, {});
+    }
+    Frame().ShowView(CViewWeightTracker::kTemplate);
+    auto* tracker = qobject_cast<CViewWeightTracker*>(Frame().CurrentView());
+    ASSERT_TRUE(tracker);
+    const int designed = tracker->Chart().VisibleDays();
+    EXPECT_EQ(tracker->Chart().DayLabel(7), QStringLiteral("7"));
+
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(tracker->Chart().VisibleDays(), designed);
+    EXPECT_EQ(tracker->Chart().DayLabel(7), DateText(AddDays(today, -113), false));
+    Shot(&Frame(), QStringLiteral("weight-tracker-1600x1000"));
+
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(tracker->Chart().VisibleDays(), designed);
 }

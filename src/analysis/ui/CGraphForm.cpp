@@ -124,13 +124,8 @@ void CGraphForm::Rebuild()
     m_chart->Create(0, kChartTop, ChartWidth(), ChartHeight());
     m_chart->SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
     m_graph.Build(*m_chart, period.from, period.to);
-    // Wider than the screen's own size: as many more days as the width holds, written as dates.
-    if (ChartWidth() > kWidth) {
-        CChartCtrl& c = *m_chart;
-        c.SetDayAxis(tr("Date"), c.ScrollMin(), c.ScrollMax(), c.ScrollStep(), c.FirstVisibleDay(),
-                     c.VisibleDays() * ChartWidth() / kWidth);
-        c.SetDayDates(period.from, m_services.doc.Profile().Has(CProfileTable::kDayMonthYear));
-    }
+    m_chart->WidenDays(kWidth, period.from, m_services.doc.Profile().Has(CProfileTable::kDayMonthYear),
+                       tr("Date"));
     m_scroll->Attach(m_chart.get());
     update();
 }

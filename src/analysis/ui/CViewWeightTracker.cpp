@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kChartHeight = 176;
+constexpr int kWidth = 240; // the screen's own
 
 } // namespace
 
@@ -24,7 +25,7 @@ CViewWeightTracker::CViewWeightTracker(AppServices& services, QWidget* parent)
     : CFormView(services, kTemplate, parent), m_tracker(services.doc)
 {
     m_scroll = new ChartScrollBar(this);
-    m_scroll->setGeometry(0, kChartHeight, 240, CChartCtrl::kScrollBarHeight);
+    m_scroll->setGeometry(0, kChartHeight, kWidth, CChartCtrl::kScrollBarHeight);
     connect(m_scroll, &ChartScrollBar::scrolled, this, [this] { update(); });
 
     // Four rows of 19 pixels fill the form under the chart.
@@ -40,6 +41,10 @@ CViewWeightTracker::CViewWeightTracker(AppServices& services, QWidget* parent)
     m_end = Form::ValueField(this, 1011, 112, y0 + 2 * row, 98);
     Form::Caption(this, tr("Trend end date:"), 4, y0 + 3 * row, 108);
     m_trendEnd = Form::ValueField(this, kTrendEndId, 112, y0 + 3 * row, 98);
+    // Where each of them is at the screen's own size.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != m_scroll && w->y() >= y0)
+            m_fieldRows.emplace_back(w, w->y());
 }
 
 QScrollBar* CViewWeightTracker::ScrollBar() const
@@ -70,14 +75,35 @@ void CViewWeightTracker::Rebuild()
 {
     const int first = m_chart.FirstVisibleDay();
     m_chart = CChartCtrl();
-    m_chart.Create(0, 0, 240, kChartHeight);
+    m_chart.Create(0, 0, std::max(kWidth, width()), ChartHeight());
     m_chart.SetColours({224, 224, 255}, {170, 170, 220}, {0, 0, 0});
-    if (m_services.doc.HasOpenProfile())
+    if (m_services.doc.HasOpenProfile()) {
         m_tracker.Build(m_chart);
+        const ProfileRecord& p = m_services.doc.Profile();
+        m_chart.WidenDays(kWidth, p.startDate, p.Has(CProfileTable::kDayMonthYear), tr("Date"));
+    }
     const int keep = std::min(first, m_chart.ScrollMax());
     m_chart.Scroll(CChartCtrl::kThumbTrack, keep - keep % m_chart.ScrollStep());
     m_scroll->Attach(&m_chart);
     RefreshFields();
+}
+
+int CViewWeightTracker::ChartHeight() const
+{
+    // The chart takes what the window has above its least; the fields stay under it.
+    const QWidget* frame = window();
+    return kChartHeight + std::max(0, frame->height() - frame->minimumHeight());
+}
+
+void CViewWeightTracker::resizeEvent(QResizeEvent* event)
+{
+    CFormView::resizeEvent(event);
+    const int below = ChartHeight() - kChartHeight;
+    for (const auto& [field, y] : m_fieldRows)
+        field->move(field->x(), y + below);
+    m_scroll->setGeometry(0, ChartHeight(), std::max(kWidth, width()), CChartCtrl::kScrollBarHeight);
+    if (m_chart.VisibleDays() > 0 && m_services.doc.HasOpenProfile())
+        Rebuild();
 }
 
 void CViewWeightTracker::RefreshFields()

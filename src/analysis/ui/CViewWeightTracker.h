@@ -4,6 +4,9 @@
 #include "analysis/WeightTracker.h"
 #include "ui/CFormView.h"
 
+#include <utility>
+#include <vector>
+
 class CColorEdit;
 class CTransparentStatic;
 class ChartScrollBar;
@@ -33,8 +36,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int ChartHeight() const;
     // Builds the chart anew from the document, keeping the days in view.
     void Rebuild();
     void RefreshFields();
@@ -49,4 +54,5 @@ private:
     CTransparentStatic* m_endCaption;
     CTransparentStatic* m_currentUnit;
     CTransparentStatic* m_targetUnit;
+    std::vector<std::pair<QWidget*, int>> m_fieldRows; // the rows under the chart, at their own y
 };
