@@ -336,7 +336,7 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
     {
         const char* name;
         const char* kept; // Left, Top, Width, Height, Maximized in pixels; "" for none
-        const char* zoom;
+        const char* zoom; // --zoom N, or "kept N" for a zoom chosen in an earlier run
         const char* shown;
     } cases[] = {
         // With nothing kept that fits, the window system places the window: on the test's screen,
@@ -350,6 +350,10 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
         {"larger than the screen", "0 0 2000 1500 0", "1", "window 240x320 at 2,2"},
         {"off the screen", "3000 50 700 600 0", "1", "window 240x320 at 2,2"},
         {"smaller than the zoom's least", "100 50 300 400 0", "2", "window 480x640 at 2,2"},
+        // A zoom kept from a larger screen is the largest that fits this one, 2; one that fits
+        // comes back.
+        {"zoom kept too large", "", "kept 4", "window 480x640 at 2,2"},
+        {"zoom kept", "", "kept 1", "window 240x320 at 2,2"},
     };
     QTemporaryDir home;
     const QString screens = home.filePath(QStringLiteral("screens.json"));
@@ -372,13 +376,15 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
             profiles.Buffer().Set(CProfileTable::kOpen, true);
             profiles.Save();
         }
-        if (*c.kept) {
-            const QStringList v = QString::fromLatin1(c.kept).split(QLatin1Char(' '));
+        {
+            const QStringList v = QString::fromLatin1(c.kept).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QFile registry(folders.RegistryPath(false));
             ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
             QString text = QStringLiteral("[Software\\Vellamo\\Window]\n");
+            if (const QString zoom = QString::fromLatin1(c.zoom); zoom.startsWith(QLatin1String("kept ")))
+                text += QStringLiteral("Zoom=dword:%1\n").arg(zoom.mid(5).toUInt(), 8, 16, QLatin1Char('0'));
             const char* names[] = {"Left", "Top", "Width", "Height", "Maximized"};
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < v.size(); ++i)
                 text += QStringLiteral("%1=dword:%2\n")
                             .arg(QLatin1String(names[i]))
                             .arg(v[i].toUInt(), 8, 16, QLatin1Char('0'));
@@ -390,7 +396,10 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VELLAMO_BIN), {QStringLiteral("--zoom"), QString::fromLatin1(c.zoom)});
+        const QString zoom = QString::fromLatin1(c.zoom);
+        p.start(QStringLiteral(VELLAMO_BIN), zoom.startsWith(QLatin1String("kept"))
+                                                 ? QStringList()
+                                                 : QStringList{QStringLiteral("--zoom"), zoom});
         ASSERT_TRUE(p.waitForFinished(30000)) << c.name;
         const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 2) << c.name << ": " << p.readAllStandardError().toStdString();
@@ -413,7 +422,8 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
         {"1", "2", 0, "window 480x640, children's QT_SCALE_FACTOR \"1\""},
         {"2", "1", 0, "window 480x640, children's QT_SCALE_FACTOR \"2\""},
         {"2", "2", 0, "window 960x1280, children's QT_SCALE_FACTOR \"2\""},
-        {"", nullptr, 3, "window 720x960, children's QT_SCALE_FACTOR \"\""},
+        // Kept 3, but the test's screen holds 2 at the most.
+        {"", nullptr, 3, "window 480x640, children's QT_SCALE_FACTOR \"\""},
         {"", "1", 3, "window 240x320, children's QT_SCALE_FACTOR \"\""},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -137,9 +138,13 @@ int main(int argc, char** argv)
 
     // Widgets are laid out on the 240 x 320 screen; Qt scales the drawing by the zoom on top of the
     // user's own scale: the one given, else the one chosen last time, else the largest that fits.
-    int shown = zoom ? zoom : ScreenZoom::Kept(env->TheRegistry());
+    // A zoom kept from a larger screen is reduced to the largest that fits this one.
+    const int fits = ScreenZoom::FitScreen(QApplication::primaryScreen());
+    int shown = zoom;
     if (!shown)
-        shown = ScreenZoom::FitScreen(QApplication::primaryScreen());
+        shown = std::min(ScreenZoom::Kept(env->TheRegistry()), fits);
+    if (!shown)
+        shown = fits;
     ScreenZoom::Apply(shown);
 
     QtMessageBox messages;
