@@ -622,6 +622,10 @@
         <source>Vellamo graph.png</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CInternationalSettingsDlg</name>
@@ -664,26 +668,6 @@
 </context>
 <context>
     <name>CMainFrame</name>
-    <message>
-        <source>Diary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weight tracker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graphs</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Command bar</source>
         <translation type="unfinished"></translation>
@@ -1495,6 +1479,10 @@
     </message>
     <message>
         <source>Target reached on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
