@@ -328,6 +328,20 @@ TEST(Startup, UnknownOptionsAndNoDisplayAreRefusedInOneLine)
     }
 }
 
+// A data folder with one profile, open, so that the program starts on the diary.
+bool WithOpenProfile(const DataFolders& folders)
+{
+    if (!folders.EnsureExists(nullptr))
+        return false;
+    auto store = RecordStore::Open(folders.StorePath(), nullptr, nullptr);
+    const SystemClock clock;
+    CProfileTable profiles(*store, clock);
+    profiles.NewRecord();
+    profiles.Buffer().name = QStringLiteral("Anna");
+    profiles.Buffer().Set(CProfileTable::kOpen, true);
+    return profiles.Save();
+}
+
 // The window comes back where and as large as it was left, on a 1024 x 768 screen, when that
 // fits the screen; otherwise at the screen's own size.
 TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
@@ -366,16 +380,7 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
     for (const auto& c : cases) {
         QTemporaryDir data;
         const DataFolders folders = DataFolders::ForHome(data.path());
-        ASSERT_TRUE(folders.EnsureExists(nullptr));
-        {
-            auto store = RecordStore::Open(folders.StorePath(), nullptr, nullptr);
-            const SystemClock clock;
-            CProfileTable profiles(*store, clock);
-            profiles.NewRecord();
-            profiles.Buffer().name = QStringLiteral("Anna");
-            profiles.Buffer().Set(CProfileTable::kOpen, true);
-            profiles.Save();
-        }
+        ASSERT_TRUE(WithOpenProfile(folders));
         {
             const QStringList v = QString::fromLatin1(c.kept).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             QFile registry(folders.RegistryPath(false));
@@ -429,16 +434,7 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
     for (const auto& c : cases) {
         QTemporaryDir home;
         const DataFolders folders = DataFolders::ForHome(home.path());
-        ASSERT_TRUE(folders.EnsureExists(nullptr));
-        {
-            auto store = RecordStore::Open(folders.StorePath(), nullptr, nullptr);
-            const SystemClock clock;
-            CProfileTable profiles(*store, clock);
-            profiles.NewRecord();
-            profiles.Buffer().name = QStringLiteral("Anna");
-            profiles.Buffer().Set(CProfileTable::kOpen, true);
-            profiles.Save();
-        }
+        ASSERT_TRUE(WithOpenProfile(folders));
         if (c.kept) {
             QFile registry(folders.RegistryPath(false));
             ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
