@@ -1724,6 +1724,66 @@
         <source>Alcohol/Alcohol energy percentage</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Food intake:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required calories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie budget:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calories:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monounsaturates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polyunsaturates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sodium:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cholesterol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiber:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExchangeChannel</name>

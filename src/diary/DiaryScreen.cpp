@@ -44,6 +44,7 @@ struct SummaryKind
     int code;           // as the profile stores it
     const char* choice; // the name in the options
     const char* label;  // on the diary screen
+    const char* whole;  // on the diary screen where there is room
     Shows shows;
     Nutrient nutrient = Nutrient::Energy;
     const char* unit = ""; // of the nutrient's amount
@@ -52,30 +53,43 @@ struct SummaryKind
 
 // The summary-line selections, in the order the options list them.
 constexpr SummaryKind kSummaryKinds[] = {
-    {0, "", "", Shows::Nothing},
-    {1, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake"), "Food intake:", Shows::Intake},
-    {2, QT_TRANSLATE_NOOP("DiaryScreen", "Calories required"), "Req'd calories:", Shows::CalorieFigure},
-    {3, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie expenditure"), "Exercises:", Shows::Expenditure},
-    {15, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie budget"), "Calorie budget:", Shows::Budget},
-    {4, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake/Required calories"), "Cals:", Shows::IntakeOfFigure},
-    {5, QT_TRANSLATE_NOOP("DiaryScreen", "Protein/Protein energy percentage"), "Prot:", Shows::GramsAndShare,
-     Nutrient::Protein, "g", EnergyShare::Protein},
-    {6, QT_TRANSLATE_NOOP("DiaryScreen", "Fat/Fat energy percentage"), "Fat:", Shows::GramsAndShare,
-     Nutrient::Fat, "g", EnergyShare::Fat},
+    {0, "", "", "", Shows::Nothing},
+    {1, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake"),
+     "Food intake:", QT_TRANSLATE_NOOP("DiaryScreen", "Food intake:"), Shows::Intake},
+    {2, QT_TRANSLATE_NOOP("DiaryScreen", "Calories required"),
+     "Req'd calories:", QT_TRANSLATE_NOOP("DiaryScreen", "Required calories:"), Shows::CalorieFigure},
+    {3, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie expenditure"),
+     "Exercises:", QT_TRANSLATE_NOOP("DiaryScreen", "Exercises:"), Shows::Expenditure},
+    {15, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie budget"),
+     "Calorie budget:", QT_TRANSLATE_NOOP("DiaryScreen", "Calorie budget:"), Shows::Budget},
+    {4, QT_TRANSLATE_NOOP("DiaryScreen", "Calorie intake/Required calories"),
+     "Cals:", QT_TRANSLATE_NOOP("DiaryScreen", "Calories:"), Shows::IntakeOfFigure},
+    {5, QT_TRANSLATE_NOOP("DiaryScreen", "Protein/Protein energy percentage"),
+     "Prot:", QT_TRANSLATE_NOOP("DiaryScreen", "Protein:"), Shows::GramsAndShare, Nutrient::Protein, "g",
+     EnergyShare::Protein},
+    {6, QT_TRANSLATE_NOOP("DiaryScreen", "Fat/Fat energy percentage"), "Fat:",
+     QT_TRANSLATE_NOOP("DiaryScreen", "Fat:"), Shows::GramsAndShare, Nutrient::Fat, "g", EnergyShare::Fat},
     {7, QT_TRANSLATE_NOOP("DiaryScreen", "Saturates/Saturates energy percentage"),
-     "Satu:", Shows::GramsAndShare, Nutrient::Saturates, "g", EnergyShare::Saturates},
+     "Satu:", QT_TRANSLATE_NOOP("DiaryScreen", "Saturates:"), Shows::GramsAndShare, Nutrient::Saturates, "g",
+     EnergyShare::Saturates},
     {8, QT_TRANSLATE_NOOP("DiaryScreen", "Monounsaturates/Monounsaturates energy percentage"),
-     "Mono:", Shows::GramsAndShare, Nutrient::Monounsaturates, "g", EnergyShare::Monounsaturates},
+     "Mono:", QT_TRANSLATE_NOOP("DiaryScreen", "Monounsaturates:"), Shows::GramsAndShare,
+     Nutrient::Monounsaturates, "g", EnergyShare::Monounsaturates},
     {9, QT_TRANSLATE_NOOP("DiaryScreen", "Polyunsaturates/Polyunsaturates energy percentage"),
-     "Poly:", Shows::GramsAndShare, Nutrient::Polyunsaturates, "g", EnergyShare::Polyunsaturates},
+     "Poly:", QT_TRANSLATE_NOOP("DiaryScreen", "Polyunsaturates:"), Shows::GramsAndShare,
+     Nutrient::Polyunsaturates, "g", EnergyShare::Polyunsaturates},
     {10, QT_TRANSLATE_NOOP("DiaryScreen", "Carbohydrate/Carbohydrate energy percentage"),
-     "Carb:", Shows::GramsAndShare, Nutrient::Carbohydrate, "g", EnergyShare::Carbohydrate},
-    {11, QT_TRANSLATE_NOOP("DiaryScreen", "Alcohol/Alcohol energy percentage"), "Alco:", Shows::GramsAndShare,
-     Nutrient::Alcohol, "g", EnergyShare::Alcohol},
-    {12, QT_TRANSLATE_NOOP("DiaryScreen", "Sodium"), "Sodium:", Shows::Amount, Nutrient::Sodium, "mg"},
-    {13, QT_TRANSLATE_NOOP("DiaryScreen", "Cholesterol"), "Cholesterol:", Shows::Amount,
-     Nutrient::Cholesterol, "mg"},
-    {14, QT_TRANSLATE_NOOP("DiaryScreen", "Fiber"), "Fiber:", Shows::Amount, Nutrient::Fiber, "g"},
+     "Carb:", QT_TRANSLATE_NOOP("DiaryScreen", "Carbohydrate:"), Shows::GramsAndShare, Nutrient::Carbohydrate,
+     "g", EnergyShare::Carbohydrate},
+    {11, QT_TRANSLATE_NOOP("DiaryScreen", "Alcohol/Alcohol energy percentage"),
+     "Alco:", QT_TRANSLATE_NOOP("DiaryScreen", "Alcohol:"), Shows::GramsAndShare, Nutrient::Alcohol, "g",
+     EnergyShare::Alcohol},
+    {12, QT_TRANSLATE_NOOP("DiaryScreen", "Sodium"), "Sodium:", QT_TRANSLATE_NOOP("DiaryScreen", "Sodium:"),
+     Shows::Amount, Nutrient::Sodium, "mg"},
+    {13, QT_TRANSLATE_NOOP("DiaryScreen", "Cholesterol"), "Cholesterol:",
+     QT_TRANSLATE_NOOP("DiaryScreen", "Cholesterol:"), Shows::Amount, Nutrient::Cholesterol, "mg"},
+    {14, QT_TRANSLATE_NOOP("DiaryScreen", "Fiber"), "Fiber:", QT_TRANSLATE_NOOP("DiaryScreen", "Fiber:"),
+     Shows::Amount, Nutrient::Fiber, "g"},
 };
 
 } // namespace
@@ -131,6 +145,7 @@ SummaryLine Summary(int code, const CFoodDBDoc& doc)
     const NutrientValues& t = doc.DayTotals();
     const double intake = t[Nutrient::Energy];
     s.label = QString::fromLatin1(kind->label);
+    s.wholeLabel = QCoreApplication::translate("DiaryScreen", kind->whole);
     auto second = [&s](double v, const char* unit) {
         s.second = Value(v);
         s.secondUnit = QString::fromLatin1(unit);

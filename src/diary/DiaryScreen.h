@@ -28,6 +28,7 @@ enum class RowIcon
 struct SummaryLine
 {
     QString label;
+    QString wholeLabel; // where the screen has room for it
     QString first;
     QString firstUnit;
     QString second;

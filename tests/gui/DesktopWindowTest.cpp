@@ -3,7 +3,9 @@
 #include "analysis/ui/CGraphForm.h"
 #include "analysis/ui/CViewWeightTracker.h"
 #include "app/help/HelpWindow.h"
+#include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
+#include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
 #include "diary/ui/CFoodDBView.h"
 #include "platform/Registry.h"
@@ -97,6 +99,7 @@ TEST_F(GuiTest, TheDiaryUsesTheRoomOfALargeWindow)
     QTreeWidget* list = diary->List();
     const QRect designed = list->geometry();
     const int nameWidth = list->columnWidth(1);
+    const int weightX = diary->WeightField()->x();
 
     Frame().resize(1600, 1000);
     QApplication::processEvents();
@@ -112,6 +115,10 @@ TEST_F(GuiTest, TheDiaryUsesTheRoomOfALargeWindow)
     for (int c = 0; c < DiaryScreen::kColumns; ++c)
         EXPECT_EQ(list->headerItem()->text(c), DiaryScreen::ColumnHeaders()[c]) << "a heading cut short";
     EXPECT_GT(list->columnWidth(1), nameWidth);
+    // The summary's whole labels ("Carbohydrate:" for "Carb:") push its fields right.
+    const int room = QFontMetrics(ProgramFont(13)).horizontalAdvance(QStringLiteral("Carbohydrate:"));
+    EXPECT_GE(diary->WeightField()->x() - weightX,
+              room - QFontMetrics(ProgramFont(13)).horizontalAdvance(QStringLiteral("Carb:")));
     Shot(&Frame(), QStringLiteral("diary-1600x1000"));
 
     // Back at the least size: as designed.
@@ -119,6 +126,7 @@ TEST_F(GuiTest, TheDiaryUsesTheRoomOfALargeWindow)
     QApplication::processEvents();
     EXPECT_EQ(list->geometry(), designed);
     EXPECT_EQ(list->columnWidth(1), nameWidth);
+    EXPECT_EQ(diary->WeightField()->x(), weightX);
 }
 
 // Reports in a large window: the list across the width, every column in view with its whole

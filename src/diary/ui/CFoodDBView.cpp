@@ -81,6 +81,16 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
         e->setFrame(false);
     }
 
+    for (QWidget* w : {static_cast<QWidget*>(m_weight), static_cast<QWidget*>(m_params[0]),
+                       static_cast<QWidget*>(m_params[1]), static_cast<QWidget*>(m_params[2]),
+                       static_cast<QWidget*>(m_params[3])})
+        m_summaryFields.emplace_back(w, w->x());
+    for (int i = 0; i < DiaryScreen::kSummaryLines; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_first[i]), static_cast<QWidget*>(m_second[i])})
+            m_summaryFields.emplace_back(w, w->x());
+
+    m_firstFieldX = m_first[0]->x();
+
     m_list = new CStripedListCtrl(this);
     m_list->setProperty("id", 1004); // placed below the summary lines the profile shows
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -222,6 +232,27 @@ void CFoodDBView::Redraw()
         m_second[i]->setVisible(m_lines[i].showSecond);
     }
     RestoreColumnOrder(profile.columnOrder);
+    PlaceSummary();
+    update();
+}
+
+void CFoodDBView::PlaceSummary()
+{
+    int shift = 0;
+    const QWidget* frame = window();
+    if (frame->width() > frame->minimumWidth()) {
+        const QFontMetrics metrics(ProgramFont(kTextHeight));
+        int whole = 0;
+        for (const DiaryScreen::SummaryLine& line : m_lines)
+            whole = std::max(whole, metrics.horizontalAdvance(line.wholeLabel));
+        // The labels start at 4 and end a little before the first field.
+        shift = std::max(0, 4 + whole + 6 - m_firstFieldX);
+    }
+    if (shift == m_summaryShift)
+        return;
+    m_summaryShift = shift;
+    for (const auto& [field, x] : m_summaryFields)
+        field->move(x + shift, field->y());
     update();
 }
 
@@ -253,6 +284,7 @@ void CFoodDBView::resizeEvent(QResizeEvent* event)
 {
     CFormView::resizeEvent(event);
     PlaceList();
+    PlaceSummary();
 }
 
 QString CFoodDBView::SummaryFigure(int line) const
@@ -589,20 +621,22 @@ void CFoodDBView::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setFont(ProgramFont(kTextHeight));
     p.setPen(Qt::black);
+    // Right of the labels, everything stands where the fields were moved.
+    const int d = m_summaryShift;
     const auto text = [&](int x, int y, const QString& s) {
-        p.drawText(QRect(x, y - 3, 200, kTextHeight + 4), Qt::AlignLeft | Qt::AlignVCenter, s);
+        p.drawText(QRect(x, y - 3, 200 + d, kTextHeight + 4), Qt::AlignLeft | Qt::AlignVCenter, s);
     };
     for (int i = 0; i < DiaryScreen::kSummaryLines; ++i) {
-        text(4, kLineY[i], m_lines[i].label);
+        text(4, kLineY[i], d > 0 ? m_lines[i].wholeLabel : m_lines[i].label);
         if (m_lines[i].showFirst)
-            text(68, kLineY[i], m_lines[i].firstUnit);
+            text(68 + d, kLineY[i], m_lines[i].firstUnit);
         if (m_lines[i].showSecond)
-            text(113, kLineY[i], m_lines[i].secondUnit);
+            text(113 + d, kLineY[i], m_lines[i].secondUnit);
     }
     if (!m_services.doc.HasOpenProfile())
         return;
-    text(128, 8, tr("Weight:"));
-    text(210, 8, IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs"));
+    text(128 + d, 8, tr("Weight:"));
+    text(210 + d, 8, IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs"));
     const ProfileRecord& profile = m_services.doc.Profile();
     for (int k = 1; k <= 4; ++k) {
         if (profile.paramNames[k - 1].isEmpty())

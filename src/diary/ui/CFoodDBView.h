@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CColorEdit;
@@ -63,6 +64,9 @@ private:
     // The list below the summary lines: at the screen's own size as it was designed; in a larger
     // window over all the room, the name taking the width that is left when every column fits.
     void PlaceList();
+    // The summary lines, weight and day values: as designed, or in a wider window with the whole
+    // labels and the fields moved right to make room for them.
+    void PlaceSummary();
     void LoadDay();
     void Redraw();
     // After the weight or a day value was left changed: the figures that depend on it.
@@ -88,6 +92,9 @@ private:
     CStripedListCtrl* m_list = nullptr;
     QList<int> m_columnWidths; // as designed for the screen's own size
     int m_placedWidth = 0;     // the list's width its columns were set for
+    int m_summaryShift = 0;    // how far right the summary's fields stand of where designed
+    int m_firstFieldX = 0;     // where the labels end as designed
+    std::vector<std::pair<QWidget*, int>> m_summaryFields; // each with its designed x
     CColorEdit* m_weight = nullptr;
     std::array<CColorEdit*, 4> m_params{};
     std::array<CColorEdit*, DiaryScreen::kSummaryLines> m_first{};
