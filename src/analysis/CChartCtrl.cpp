@@ -38,7 +38,8 @@ void CChartCtrl::WidenDays(int designedWidth, FileTime first, bool dayMonthYear,
     if (m_w <= designedWidth || designedWidth <= 0)
         return;
     m_day.title = title;
-    m_visible = std::max(1, m_visible * m_w / designedWidth);
+    // Never more days than the axis has.
+    m_visible = std::clamp(m_visible * m_w / designedWidth, 1, std::max(1, m_day.max - m_day.min + 1));
     SetDayDates(first, dayMonthYear);
 }
 

@@ -93,7 +93,9 @@ int CStripedListCtrl::HeadingWidth(int column) const
 
 void CStripedListCtrl::FitColumns(const QList<int>& designed, int stretching)
 {
-    const int client = width() - 2 * frameWidth();
+    // The vertical scroll bar may come with more rows: its room is kept free.
+    const int client =
+        width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QList<int> widths = designed;
     QList<int> headed = widths;
     for (int c = 0; c < headed.size(); ++c)

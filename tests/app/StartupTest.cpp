@@ -298,6 +298,9 @@ TEST(Startup, UnknownOptionsAndNoDisplayAreRefusedInOneLine)
          "vellamo: unknown option \"diary.txt\"; \"vellamo --help\" lists the options."},
         {"unknown after zoom", "--zoom 2 -x", "offscreen", "", 2,
          "vellamo: unknown option \"-x\"; \"vellamo --help\" lists the options."},
+        // Qt's own options, as a session manager passes them, are left to Qt.
+        {"unknown after Qt's options", "-session 1a2b -reverse -style=Fusion --bogus", "offscreen", "", 2,
+         "vellamo: unknown option \"--bogus\"; \"vellamo --help\" lists the options."},
         {"no display", "", "", "", 1,
          "vellamo: a graphical session is needed to show the diary; vellamo-cli keeps the same diary "
          "without one."},

@@ -29,7 +29,9 @@ protected:
         p.startWeight = 72.5;
         p.targetWeight = 64.3;
         p.weeklyLoss = 0.37;
-        p.startDate = FileTime::FromDate(2026, 10, 3);
+        // With a time of day, as an older version's data may have it.
+        p.startDate =
+            FileTime(FileTime::FromDate(2026, 10, 3).Ticks() + 7ull * 3600 * FileTime::kTicksPerSecond);
         Doc().SaveProfile();
         m_before = Stored();
     }

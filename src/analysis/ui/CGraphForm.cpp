@@ -12,6 +12,8 @@
 #include <QDateEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWidth = 240;
@@ -85,8 +87,16 @@ void CGraphForm::resizeEvent(QResizeEvent* event)
         m_quantity[s]->setGeometry(s * kWidth / 2, y, kWidth / 2, kComboHeight);
         m_style[s]->setGeometry(s * kWidth / 2, y + kComboHeight, kWidth / 2, kComboHeight);
     }
-    if (m_initialised)
-        Rebuild();
+    if (!m_initialised)
+        return;
+    // The same days stay in view when the window changes size.
+    const int first = m_chart ? m_chart->FirstVisibleDay() : 0;
+    Rebuild();
+    if (m_chart && first > 0) {
+        const int keep = std::min(first, m_chart->ScrollMax());
+        m_chart->Scroll(CChartCtrl::kThumbTrack, keep - keep % m_chart->ScrollStep());
+        m_scroll->Attach(m_chart.get());
+    }
 }
 
 void CGraphForm::OnInitialUpdate()

@@ -450,14 +450,20 @@ void CMainFrame::ChangeZoom(int zoom)
         return;
     // The window is made anew at the new scale, where it was on the screen and as large, but
     // never smaller than the screen's own size at the new zoom.
-    const QPoint at = pos() * ScreenZoom::Current();
-    const QSize size = this->size() * ScreenZoom::Current();
+    // A maximized window stays maximized, over the size it comes back to.
+    const bool maximized = isMaximized();
+    const QRect normal = maximized ? normalGeometry() : geometry();
+    const QPoint at = normal.topLeft() * ScreenZoom::Current();
+    const QSize size = normal.size() * ScreenZoom::Current();
     hide();
     if (windowHandle())
         windowHandle()->destroy();
     ScreenZoom::Apply(zoom);
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     move(at / zoom);
     resize((size / zoom).expandedTo(minimumSize()));
+    if (maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
     show();
     ScreenZoom::Keep(m_services.env.TheRegistry(), zoom);
     Command(kZoomIn)->setEnabled(zoom < ScreenZoom::kMax);

@@ -21,6 +21,36 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// Qt's own options, which QApplication takes (a session manager restores the program with
+// -session): with a value, and without.
+bool IsQtOption(const char* arg, bool* takesValue)
+{
+    static const char* const kWithValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",     "geometry",           "title",         "name",   "qmljsdebugger"};
+    static const char* const kAlone[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+    if (arg[0] != '-')
+        return false;
+    const char* name = arg[1] == '-' ? arg + 2 : arg + 1;
+    const char* equals = std::strchr(name, '=');
+    const size_t length = equals ? static_cast<size_t>(equals - name) : std::strlen(name);
+    const auto is = [&](const char* option) {
+        return std::strlen(option) == length && std::strncmp(name, option, length) == 0;
+    };
+    for (const char* option : kWithValue)
+        if (is(option)) {
+            *takesValue = equals == nullptr;
+            return true;
+        }
+    for (const char* option : kAlone)
+        if (is(option) && !equals) {
+            *takesValue = false;
+            return true;
+        }
+    return false;
+}
+
 // --zoom N (or --zoom=N): the whole-number factor at which the 240 x 320 screen is shown; 0 when
 // not given. Anything else is refused with the exit status of a usage error, -1 when all is well.
 int ReadArguments(int argc, char** argv, int* zoom)
@@ -28,10 +58,15 @@ int ReadArguments(int argc, char** argv, int* zoom)
     *zoom = 0;
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
+        bool qtValue = false;
         if (std::strcmp(argv[i], "--zoom") == 0)
             value = i + 1 < argc ? argv[++i] : "";
         else if (std::strncmp(argv[i], "--zoom=", 7) == 0)
             value = argv[i] + 7;
+        else if (IsQtOption(argv[i], &qtValue)) {
+            i += qtValue ? 1 : 0; // QApplication reads it
+            continue;
+        }
         if (!value) {
             std::fprintf(stderr, "vellamo: unknown option \"%s\"; \"vellamo --help\" lists the options.\n",
                          argv[i]);

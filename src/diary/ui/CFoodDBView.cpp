@@ -240,13 +240,17 @@ void CFoodDBView::PlaceSummary()
 {
     int shift = 0;
     const QWidget* frame = window();
-    if (frame->width() > frame->minimumWidth()) {
+    const int wider = frame->width() - frame->minimumWidth();
+    if (wider > 0) {
         const QFontMetrics metrics(ProgramFont(kTextHeight));
         int whole = 0;
         for (const DiaryScreen::SummaryLine& line : m_lines)
             whole = std::max(whole, metrics.horizontalAdvance(line.wholeLabel));
-        // The labels start at 4 and end a little before the first field.
+        // The labels start at 4 and end a little before the first field; the whole labels only
+        // where the window is wide enough for all that moves right.
         shift = std::max(0, 4 + whole + 6 - m_firstFieldX);
+        if (shift > wider)
+            shift = 0;
     }
     if (shift == m_summaryShift)
         return;
@@ -627,7 +631,8 @@ void CFoodDBView::paintEvent(QPaintEvent* event)
         p.drawText(QRect(x, y - 3, 200 + d, kTextHeight + 4), Qt::AlignLeft | Qt::AlignVCenter, s);
     };
     for (int i = 0; i < DiaryScreen::kSummaryLines; ++i) {
-        text(4, kLineY[i], d > 0 ? m_lines[i].wholeLabel : m_lines[i].label);
+        text(4, kLineY[i],
+             d > 0 && !m_lines[i].wholeLabel.isEmpty() ? m_lines[i].wholeLabel : m_lines[i].label);
         if (m_lines[i].showFirst)
             text(68 + d, kLineY[i], m_lines[i].firstUnit);
         if (m_lines[i].showSecond)
@@ -641,8 +646,8 @@ void CFoodDBView::paintEvent(QPaintEvent* event)
     for (int k = 1; k <= 4; ++k) {
         if (profile.paramNames[k - 1].isEmpty())
             continue;
-        text(128, 8 + 21 * k, profile.paramNames[k - 1] + QLatin1Char(':'));
-        text(210, 8 + 21 * k, profile.paramUnits[k - 1]);
+        text(128 + d, 8 + 21 * k, profile.paramNames[k - 1] + QLatin1Char(':'));
+        text(210 + d, 8 + 21 * k, profile.paramUnits[k - 1]);
     }
 }
 

@@ -96,6 +96,7 @@ void CViewProfile::Show()
     DialogData::Show(m_weeklyLoss, FormatGeneral(table.WeeklyLossForDisplay()));
     m_startDate->SetDayFirst(dayMonth);
     m_startDate->SetDay(p.startDate);
+    m_shownStartDay = m_startDate->Day().Ticks();
     DialogData::Show(m_startNeed, FormatGeneral(HarrisBenedictRequirement(p, p.startWeight)));
     DialogData::Show(m_targetNeed, FormatGeneral(HarrisBenedictRequirement(p, p.targetWeight)));
     DialogData::Show(m_weekEnergy, FormatGeneral(p.weeklyLoss * Energy::kKcalPerKgBodyWeight));
@@ -137,7 +138,8 @@ bool CViewProfile::Apply()
     p.gender = m_sex.first->isChecked() ? 1 : 0;
     if (DialogData::Edited(m_weeklyLoss))
         table.SetWeeklyLossFromDisplay(weekly);
-    p.startDate = m_startDate->Day();
+    if (m_startDate->Day().Ticks() != m_shownStartDay)
+        p.startDate = m_startDate->Day();
     doc.SaveProfile();
     doc.UpdateAllViews();
     return true;

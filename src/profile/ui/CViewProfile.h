@@ -46,6 +46,7 @@ private:
     QLineEdit* m_age;
     std::pair<QRadioButton*, QRadioButton*> m_sex; // male, female
     CDateEdit* m_startDate;
+    quint64 m_shownStartDay = 0; // the start date as shown, stored only when changed
     QLineEdit* m_startWeight;
     QLineEdit* m_targetWeight;
     QLineEdit* m_weeklyLoss;
