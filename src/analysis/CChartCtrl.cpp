@@ -43,6 +43,12 @@ void CChartCtrl::WidenDays(int designedWidth, FileTime first, bool dayMonthYear,
     SetDayDates(first, dayMonthYear);
 }
 
+void CChartCtrl::ScrollNear(int firstDay)
+{
+    const int keep = std::min(firstDay, ScrollMax());
+    Scroll(kThumbTrack, keep - keep % ScrollStep());
+}
+
 QString CChartCtrl::DayLabel(int day) const
 {
     return m_dated ? DateText(AddDays(m_firstDate, day), m_dayMonthYear) : QString::number(day);

@@ -56,6 +56,9 @@ public:
 
     void Draw(IDrawSurface& s) const;
     void Scroll(int code, int position);
+    // Scrolls as near to a day as the axis and its step allow: the days in view kept across a
+    // chart built anew.
+    void ScrollNear(int firstDay);
 
     int FirstVisibleDay() const { return m_first; }
     // What the day axis writes under a day: its number, or its date.

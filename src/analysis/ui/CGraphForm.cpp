@@ -93,8 +93,7 @@ void CGraphForm::resizeEvent(QResizeEvent* event)
     const int first = m_chart ? m_chart->FirstVisibleDay() : 0;
     Rebuild();
     if (m_chart && first > 0) {
-        const int keep = std::min(first, m_chart->ScrollMax());
-        m_chart->Scroll(CChartCtrl::kThumbTrack, keep - keep % m_chart->ScrollStep());
+        m_chart->ScrollNear(first);
         m_scroll->Attach(m_chart.get());
     }
 }

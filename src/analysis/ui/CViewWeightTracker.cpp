@@ -82,8 +82,7 @@ void CViewWeightTracker::Rebuild()
         const ProfileRecord& p = m_services.doc.Profile();
         m_chart.WidenDays(kWidth, p.startDate, p.Has(CProfileTable::kDayMonthYear), tr("Date"));
     }
-    const int keep = std::min(first, m_chart.ScrollMax());
-    m_chart.Scroll(CChartCtrl::kThumbTrack, keep - keep % m_chart.ScrollStep());
+    m_chart.ScrollNear(first);
     m_scroll->Attach(&m_chart);
     RefreshFields();
 }
