@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "platform/ui/ScreenZoom.h"
+
 #include <QFileDialog>
 
 namespace FileDialogs {
@@ -15,6 +17,8 @@ QString Run(QWidget* parent, const QString& caption, const QString& path, const 
         dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A window of the system: at the desktop's scale, as large as in every other program.
+    ScreenZoom::ShowAtDesktopScale(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

@@ -22,6 +22,7 @@ inline constexpr int kReports = 32853;
 inline constexpr int kGraphs = 32854;
 inline constexpr int kZoomIn = 32901;
 inline constexpr int kZoomOut = 32902;
+inline constexpr int kActualSize = 32905;
 
 // Tools menu
 inline constexpr int kImportNutrientDatabase = 32787;

@@ -298,6 +298,10 @@ TEST(Startup, UnknownOptionsAndNoDisplayAreRefusedInOneLine)
          "vellamo: unknown option \"diary.txt\"; \"vellamo --help\" lists the options."},
         {"unknown after zoom", "--zoom 2 -x", "offscreen", "", 2,
          "vellamo: unknown option \"-x\"; \"vellamo --help\" lists the options."},
+        {"zoom between the steps", "--zoom 1.1", "offscreen", "", 2,
+         "vellamo: --zoom takes 1 to 4 in steps of 0.25, or 100% to 400% in steps of 25%."},
+        {"zoom too large", "--zoom=500%", "offscreen", "", 2,
+         "vellamo: --zoom takes 1 to 4 in steps of 0.25, or 100% to 400% in steps of 25%."},
         // Qt's own options, as a session manager passes them, are left to Qt.
         {"unknown after Qt's options", "-session 1a2b -reverse -style=Fusion --bogus", "offscreen", "", 2,
          "vellamo: unknown option \"--bogus\"; \"vellamo --help\" lists the options."},
@@ -371,6 +375,10 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
         // comes back.
         {"zoom kept too large", "", "kept 4", "window 480x640 at 2,2"},
         {"zoom kept", "", "kept 1", "window 240x320 at 2,2"},
+        // In percent, as the program keeps it now; the window's place at that zoom.
+        {"400 % kept", "", "kept 400", "window 480x640 at 2,2"},
+        {"400 % asked for", "", "400%", "window 480x640 at 2,2"},
+        {"kept at 125 %", "100 50 700 600 0", "kept 125", "window 700x600 at 100,50"},
     };
     QTemporaryDir home;
     const QString screens = home.filePath(QStringLiteral("screens.json"));
@@ -430,10 +438,23 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
         {"1", "2", 0, "window 480x640, children's QT_SCALE_FACTOR \"1\""},
         {"2", "1", 0, "window 480x640, children's QT_SCALE_FACTOR \"2\""},
         {"2", "2", 0, "window 960x1280, children's QT_SCALE_FACTOR \"2\""},
-        // Kept 3, but the test's screen holds 2 at the most.
-        {"", nullptr, 3, "window 480x640, children's QT_SCALE_FACTOR \"\""},
+        {"1", "150%", 0, "window 360x480, children's QT_SCALE_FACTOR \"1\""},
+        {"2", "1.25", 0, "window 600x800, children's QT_SCALE_FACTOR \"2\""},
+        // The screen's 2400 lines hold 300 % of the user's 2 at the most.
+        {"2", "4", 0, "window 1440x1920, children's QT_SCALE_FACTOR \"2\""},
+        // Kept 3 times by an older version; kept 175 %; or kept, but another asked for.
+        {"", nullptr, 3, "window 720x960, children's QT_SCALE_FACTOR \"\""},
+        {"", nullptr, 175, "window 420x560, children's QT_SCALE_FACTOR \"\""},
         {"", "1", 3, "window 240x320, children's QT_SCALE_FACTOR \"\""},
     };
+    QTemporaryDir screenFolder;
+    const QString screens = screenFolder.filePath(QStringLiteral("screens.json"));
+    {
+        QFile f(screens);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 3840, "height": 2400,
+                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
     for (const auto& c : cases) {
         QTemporaryDir home;
         const DataFolders folders = DataFolders::ForHome(home.path());
@@ -447,6 +468,7 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
         }
         QProcessEnvironment env = ProgramEnvironment(home.path());
         env.insert(QStringLiteral("VELLAMO_QUIT_AFTER_START"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         if (*c.userFactor)
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.userFactor));

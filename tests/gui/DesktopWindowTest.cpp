@@ -5,16 +5,19 @@
 #include "app/help/HelpWindow.h"
 #include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
+#include "controls/FileDialogs.h"
 #include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
 #include "diary/ui/CFoodDBView.h"
 #include "platform/Registry.h"
+#include "platform/ui/QtMessageBox.h"
 #include "platform/ui/ScreenZoom.h"
 #include "profile/DateRules.h"
 #include "support/GuiFixture.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -52,9 +55,10 @@ TEST_F(GuiTest, HelpWindowClosesOnKeysAndKeepsItsSize)
 }
 
 // The main window grows from the screen's own size, and what it was left at is kept for the next
-// start, in pixels of the user's scale.
+// start, in pixels of the user's scale (here at a zoom of 150 %).
 TEST_F(GuiTest, TheMainWindowGrowsAndKeepsItsPlace)
 {
+    ScreenZoom::Apply(150);
     AddProfile(QStringLiteral("Anna"), true);
     Start();
     EXPECT_EQ(Frame().minimumSize(), QSize(240, 320));
@@ -64,12 +68,12 @@ TEST_F(GuiTest, TheMainWindowGrowsAndKeepsItsPlace)
     Registry::Key key;
     ASSERT_TRUE(m_env->TheRegistry().OpenKey(Registry::Hive::CurrentUser,
                                              QStringLiteral("Software\\Vellamo\\Window"), &key));
-    const int zoom = ScreenZoom::Current();
+    ScreenZoom::Apply(100);
     for (const auto& [name, value] : {std::pair{"Left", 30}, std::pair{"Top", 40}, std::pair{"Width", 500},
                                       std::pair{"Height", 420}, std::pair{"Maximized", 0}}) {
         quint32 kept = 0;
         EXPECT_TRUE(key.QueryDword(QString::fromLatin1(name), &kept)) << name;
-        EXPECT_EQ(kept, static_cast<quint32>(name == std::string("Maximized") ? value : value * zoom))
+        EXPECT_EQ(kept, static_cast<quint32>(name == std::string("Maximized") ? value : value * 3 / 2))
             << name;
     }
 }
@@ -225,4 +229,48 @@ TEST_F(GuiTest, TheWeightTrackerShowsMoreDaysInALargeWindow)
     Frame().resize(Frame().minimumSize());
     QApplication::processEvents();
     EXPECT_EQ(tracker->Chart().VisibleDays(), designed);
+}
+
+// The system's windows, a file dialog and a message box, are as large at a zoom of 300 % as at
+// 100 %: the zoom is the program's, not the desktop's.
+TEST_F(GuiTest, FileDialogsAndMessageBoxesKeepTheDesktopsScale)
+{
+    struct Shown
+    {
+        QSize dialog;   // in pixels of the screen
+        QSize box;      // likewise
+        int textPixels; // the height of the box's text, likewise
+    };
+    auto show = [this](int zoom) {
+        ScreenZoom::Apply(zoom);
+        Shown shown;
+        QWidget owner;
+        owner.show();
+        OnNextModal([&shown](QWidget* dialog) {
+            shown.dialog = dialog->size() * dialog->devicePixelRatioF();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        FileDialogs::AskSave(&owner, QStringLiteral("Save"), m_dir.filePath(QStringLiteral("a.csv")),
+                             QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+        QMessageBox box(&owner);
+        QtMessageBox::Fill(
+            &box, QStringLiteral("All data connected to selected profile will be deleted. Continue?"),
+            IMessageBox::Icon::Warning, IMessageBox::Buttons::OkCancel);
+        box.show();
+        shown.box = box.size() * box.devicePixelRatioF();
+        shown.textPixels = qRound(QFontMetricsF(box.font()).height() * box.devicePixelRatioF());
+        return shown;
+    };
+    const Shown desktop = show(100);
+    const Shown zoomed = show(300);
+    ScreenZoom::Apply(100);
+    auto near = [](int a, int b) { return std::abs(a - b) <= std::max(a, b) / 5; };
+    for (const auto& [name, one, other] : {std::tuple{"file dialog", desktop.dialog, zoomed.dialog},
+                                           std::tuple{"message box", desktop.box, zoomed.box}}) {
+        EXPECT_TRUE(near(one.width(), other.width()) && near(one.height(), other.height()))
+            << name << ": " << one.width() << 'x' << one.height() << " at 100 %, " << other.width() << 'x'
+            << other.height() << " at 300 %";
+    }
+    EXPECT_TRUE(near(desktop.textPixels, zoomed.textPixels))
+        << desktop.textPixels << ' ' << zoomed.textPixels;
 }

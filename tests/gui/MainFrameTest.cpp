@@ -456,32 +456,71 @@ TEST_F(GuiTest, DeleteProfileAsksTwiceThenTakesTheWholeDiary)
     EXPECT_FALSE(Doc().HasOpenProfile());
 }
 
-TEST_F(GuiTest, ZoomInAndOutShowTheWindowAnewAndAreKept)
+// The zoom steps by 25 %, never past what fits the screen (the tests' desktop holds 250 %), and
+// every change shows the window anew at the same place and is kept; the screen's own size stays
+// the screen's own size.
+TEST_F(GuiTest, ZoomStepsWithinTheScreenShowTheWindowAnewAndAreKept)
 {
     AddProfile(QStringLiteral("Anna"), true);
     Start();
     Frame().show();
     const qreal start = Frame().devicePixelRatioF(); // the tests' own scale, as a user's would be
-    const QSize size = Frame().size();
-    EXPECT_FALSE(Frame().Command(CMainFrame::kZoomOut)->isEnabled()) << "1 is the smallest";
-    Frame().RunCommand(CMainFrame::kZoomIn);
-    EXPECT_DOUBLE_EQ(Frame().devicePixelRatioF(), start * 2);
-    EXPECT_TRUE(Frame().isVisible());
-    EXPECT_EQ(Frame().size(), size) << "the same screen, shown larger";
-    EXPECT_EQ(ScreenZoom::Kept(m_env->TheRegistry()), 2);
-    Frame().RunCommand(CMainFrame::kZoomOut);
+    const QSize size = Frame().size() * start;
+    auto run = [this](int id) {
+        // Ctrl++ and Ctrl+- as the user presses them, Actual size from the menu.
+        EXPECT_TRUE(Frame().Command(id)->isEnabled()) << id;
+        Frame().RunCommand(id);
+    };
+    EXPECT_FALSE(Frame().Command(CMainFrame::kZoomOut)->isEnabled()) << "100 % is the smallest";
+    EXPECT_FALSE(Frame().Command(CMainFrame::kActualSize)->isEnabled());
+    for (const int zoom : {125, 150, 175, 200, 225, 250}) {
+        run(CMainFrame::kZoomIn);
+        EXPECT_DOUBLE_EQ(Frame().devicePixelRatioF(), start * zoom / 100) << zoom;
+        EXPECT_TRUE(Frame().isVisible()) << zoom;
+        EXPECT_EQ(ScreenZoom::Kept(m_env->TheRegistry()), zoom);
+    }
+    EXPECT_FALSE(Frame().Command(CMainFrame::kZoomIn)->isEnabled()) << "275 % does not fit 1000 pixels";
+    Frame().ChangeZoom(400);
+    EXPECT_EQ(ScreenZoom::Current(), 250) << "never larger than fits";
+    EXPECT_LE(Frame().frameGeometry().bottom(), Frame().screen()->availableGeometry().bottom());
+
+    run(CMainFrame::kZoomOut);
+    EXPECT_EQ(ScreenZoom::Current(), 225);
+    run(CMainFrame::kActualSize);
     EXPECT_DOUBLE_EQ(Frame().devicePixelRatioF(), start);
-    EXPECT_EQ(ScreenZoom::Kept(m_env->TheRegistry()), 1);
-    EXPECT_FALSE(Frame().Command(CMainFrame::kZoomOut)->isEnabled()) << "1 is the smallest";
+    EXPECT_EQ(Frame().size() * start, size) << "the same screen, shown as large as before";
+    EXPECT_EQ(ScreenZoom::Kept(m_env->TheRegistry()), 100);
+    EXPECT_FALSE(Frame().Command(CMainFrame::kZoomOut)->isEnabled());
 }
 
 TEST(ScreenZoom, TheLargestZoomThatFitsTheScreen)
 {
-    // Available heights: a small laptop, 1080 and 1440 lines less a panel, 4K, a huge one.
-    const std::pair<int, int> cases[] = {{300, 1},  {600, 1},  {753, 2},  {1040, 2},
-                                         {1400, 3}, {2120, 5}, {10000, 8}};
-    for (const auto& [height, zoom] : cases)
-        EXPECT_EQ(ScreenZoom::FitHeight(height), zoom) << height;
+    // Available room: a narrow one, a small laptop, 1080 and 1440 lines less a panel, 4K, a huge one.
+    const struct
+    {
+        int width, height, zoom;
+    } cases[] = {{300, 2000, 100},  {1024, 300, 100},  {800, 600, 150},   {1366, 753, 200},
+                 {1920, 1040, 275}, {2560, 1400, 350}, {3840, 2120, 400}, {10000, 10000, 400}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScreenZoom::Fit(c.width, c.height), c.zoom) << c.width << 'x' << c.height;
+}
+
+TEST(ScreenZoom, StepsAndTheCommandLinesZooms)
+{
+    for (const auto& [zoom, steps, stepped] : {std::tuple{100, -1, 100},
+                                               {100, 1, 125},
+                                               {150, 1, 175},
+                                               {130, 1, 150},
+                                               {375, 1, 400},
+                                               {400, 1, 400},
+                                               {400, -1, 375}})
+        EXPECT_EQ(ScreenZoom::Stepped(zoom, steps), stepped) << zoom << ' ' << steps;
+    const std::pair<const char*, int> texts[] = {
+        {"1", 100}, {"1.25", 125}, {"2", 200}, {"4", 400},  {"150%", 150}, {"400%", 400}, {"100%", 100},
+        {"4.5", 0}, {"1.1", 0},    {"0", 0},   {"110%", 0}, {"500%", 0},   {"8", 0},      {"abc", 0},
+        {"", 0},    {"%", 0},      {"-1", 0},  {"1e9", 0},  {"nan", 0}};
+    for (const auto& [text, zoom] : texts)
+        EXPECT_EQ(ScreenZoom::Parse(QString::fromLatin1(text)), zoom) << text;
 }
 
 TEST_F(GuiTest, DownAndEnterOpenAProfile)

@@ -6,12 +6,14 @@
 #include "diary/CFoodDBDoc.h"
 #include "platform/AppEnvironment.h"
 #include "platform/IWaitCursor.h"
+#include "platform/ui/ScreenZoom.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMessageBox.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -34,6 +36,15 @@ protected:
         static char* argv[] = {arg0, nullptr};
         static QApplication* app = [] {
             qputenv("QT_SCALE_FACTOR", "2");
+            // A desktop of 1600 x 1000 pixels of the tests' scale, where a window can be maximized.
+            static QTemporaryDir screens;
+            const QString config = screens.filePath(QStringLiteral("screens.json"));
+            QFile file(config);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 3200, "height": 2000,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
             auto* application = new QApplication(argc, argv);
             QApplication::setStyle(new ProgramStyle); // as the program has it
             return application;
@@ -63,6 +74,8 @@ protected:
     {
         m_app.reset();
         m_env.reset();
+        // A test that changed the zoom leaves the next one at the tests' own scale.
+        ScreenZoom::Apply(ScreenZoom::kMin);
     }
 
     // The application object through its start-up.

@@ -27,8 +27,10 @@
 #include "ui/HelpKey.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -147,7 +149,7 @@ CMainFrame::CMainFrame(AppServices& services, QWidget* parent) : QMainWindow(par
 
     CreateCommands();
     ShowView(CViewSplashScreen::kTemplate);
-    WindowPlacement::Restore(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Current());
+    WindowPlacement::Restore(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Factor());
 }
 
 CMainFrame::~CMainFrame()
@@ -232,13 +234,15 @@ void CMainFrame::CreateCommands()
     // The window's size: kept for the next start.
     m_viewMenu->addSeparator();
     AddCommand(kZoomIn, tr("Zoom &in"), m_viewMenu, [this] {
-        ChangeZoom(ScreenZoom::Current() + 1);
+        ChangeZoom(ScreenZoom::Stepped(ScreenZoom::Current(), 1));
     })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     AddCommand(kZoomOut, tr("Zoom &out"), m_viewMenu, [this] {
-        ChangeZoom(ScreenZoom::Current() - 1);
+        ChangeZoom(ScreenZoom::Stepped(ScreenZoom::Current(), -1));
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    Command(kZoomIn)->setEnabled(ScreenZoom::Current() < ScreenZoom::kMax);
-    Command(kZoomOut)->setEnabled(ScreenZoom::Current() > ScreenZoom::kMin);
+    AddCommand(kActualSize, tr("&Actual size"), m_viewMenu, [this] {
+        ChangeZoom(ScreenZoom::kMin);
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    EnableZoomCommands();
 
     m_toolsMenu = new QMenu(tr("Tools"), this);
     AddCommand(CommandId::kImportNutrientDatabase, tr("&Import Nutrient Database"), m_toolsMenu,
@@ -443,31 +447,49 @@ void CMainFrame::ProfileSettingsCommand()
     m_services.doc.UpdateAllViews();
 }
 
+int CMainFrame::LargestZoom() const
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    return ScreenZoom::FitScreen(shownOn);
+}
+
+void CMainFrame::EnableZoomCommands()
+{
+    const int zoom = ScreenZoom::Current();
+    Command(kZoomIn)->setEnabled(zoom < std::min(ScreenZoom::kMax, LargestZoom()));
+    Command(kZoomOut)->setEnabled(zoom > ScreenZoom::kMin);
+    Command(kActualSize)->setEnabled(zoom != ScreenZoom::kMin);
+}
+
 void CMainFrame::ChangeZoom(int zoom)
 {
-    zoom = std::clamp(zoom, ScreenZoom::kMin, ScreenZoom::kMax);
-    if (zoom == ScreenZoom::Current())
+    zoom = std::clamp(zoom, ScreenZoom::kMin,
+                      std::max(ScreenZoom::kMin, std::min(ScreenZoom::kMax, LargestZoom())));
+    if (zoom == ScreenZoom::Current()) {
+        EnableZoomCommands();
         return;
+    }
     // The window is made anew at the new scale, where it was on the screen and as large, but
-    // never smaller than the screen's own size at the new zoom.
+    // never smaller than the screen's own size at the new zoom; made anew, all of it is drawn.
     // A maximized window stays maximized, over the size it comes back to.
     const bool maximized = isMaximized();
     const QRect normal = maximized ? normalGeometry() : geometry();
-    const QPoint at = normal.topLeft() * ScreenZoom::Current();
-    const QSize size = normal.size() * ScreenZoom::Current();
+    // The screen's own size stays the screen's own size, only shown larger or smaller.
+    const bool least = normal.size() == minimumSize();
+    const double before = ScreenZoom::Factor();
     hide();
     if (windowHandle())
         windowHandle()->destroy();
     ScreenZoom::Apply(zoom);
+    const double ratio = before / ScreenZoom::Factor();
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    move(at / zoom);
-    resize((size / zoom).expandedTo(minimumSize()));
+    move(normal.topLeft() * ratio);
+    resize(least ? minimumSize() : (normal.size() * ratio).expandedTo(minimumSize()));
     if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     show();
     ScreenZoom::Keep(m_services.env.TheRegistry(), zoom);
-    Command(kZoomIn)->setEnabled(zoom < ScreenZoom::kMax);
-    Command(kZoomOut)->setEnabled(zoom > ScreenZoom::kMin);
+    EnableZoomCommands();
 }
 
 void CMainFrame::DropDown(int commandId)
@@ -631,6 +653,6 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_view)
         m_view->FinishView();
-    WindowPlacement::Keep(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Current());
+    WindowPlacement::Keep(m_services.env.TheRegistry(), kPlacement, this, ScreenZoom::Factor());
     event->accept();
 }

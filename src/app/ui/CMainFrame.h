@@ -25,9 +25,10 @@ class CMainFrame : public QMainWindow
 
 public:
     static constexpr int kScreenWidth = 240;
-    // View, Zoom in and Zoom out: the window's size.
+    // View, Zoom in, Zoom out and Actual size: the window's size.
     static constexpr int kZoomIn = CommandId::kZoomIn;
     static constexpr int kZoomOut = CommandId::kZoomOut;
+    static constexpr int kActualSize = CommandId::kActualSize;
     static constexpr int kScreenHeight = 320;
     static constexpr int kDateBarHeight = 24;
     static constexpr int kTitleBarHeight = 26;
@@ -65,7 +66,8 @@ public:
     void OnExchangeMessage();
     // The drop-down arrow of a command button.
     void DropDown(int commandId);
-    // Shows the window at another zoom (within 1 to 8) and keeps it for the next start.
+    // Shows the window at another zoom (in percent, no larger than fits the window's screen) and
+    // keeps it for the next start.
     void ChangeZoom(int zoom);
     void BringToFront();
     // The "Profile Settings" sheet on the open profile, which it writes when it closes.
@@ -76,6 +78,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The largest zoom that fits the screen the window is on.
+    int LargestZoom() const;
+    void EnableZoomCommands();
     void CreateCommands();
     QAction* AddCommand(int id, const QString& text, QMenu* menu, const std::function<void()>& handler);
     // A command the view in front carries out.

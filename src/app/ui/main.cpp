@@ -51,7 +51,7 @@ bool IsQtOption(const char* arg, bool* takesValue)
     return false;
 }
 
-// --zoom N (or --zoom=N): the whole-number factor at which the 240 x 320 screen is shown; 0 when
+// --zoom N (or --zoom=N): the zoom in percent at which the 240 x 320 screen is shown; 0 when
 // not given. Anything else is refused with the exit status of a usage error, -1 when all is well.
 int ReadArguments(int argc, char** argv, int* zoom)
 {
@@ -72,13 +72,13 @@ int ReadArguments(int argc, char** argv, int* zoom)
                          argv[i]);
             return kUsageError;
         }
-        char* end = nullptr;
-        const long z = std::strtol(value, &end, 10);
-        if (end == value || *end != '\0' || z < 1 || z > 8) {
-            std::fprintf(stderr, "vellamo: --zoom takes a whole number from 1 to 8.\n");
+        *zoom = ScreenZoom::Parse(QString::fromLocal8Bit(value));
+        if (!*zoom) {
+            std::fprintf(
+                stderr,
+                "vellamo: --zoom takes 1 to 4 in steps of 0.25, or 100%% to 400%% in steps of 25%%.\n");
             return kUsageError;
         }
-        *zoom = static_cast<int>(z);
     }
     return -1;
 }
@@ -129,9 +129,10 @@ const char* const kHelp =
     "profile with a diet plan and records the meals they eat and the exercises they do, day by day.\n"
     "\n"
     "Options:\n"
-    "  --zoom N     show the 240 x 320 screen N times as large, N from 1 to 8, on top of the\n"
-    "               scale of QT_SCALE_FACTOR and the screen; without it, the zoom last chosen\n"
-    "               with View, Zoom in or Zoom out, or else the largest that fits the screen\n"
+    "  --zoom N     show the 240 x 320 screen N times as large (1 to 4 in steps of 0.25, or\n"
+    "               100% to 400% in steps of 25%), on top of the scale of QT_SCALE_FACTOR and\n"
+    "               the screen; without it, the zoom last chosen in the View menu, or else the\n"
+    "               largest that fits the screen; never larger than fits the screen\n"
     "  --help       show this help\n"
     "  --version    show the version\n"
     "\n"
@@ -173,13 +174,10 @@ int main(int argc, char** argv)
 
     // Widgets are laid out on the 240 x 320 screen; Qt scales the drawing by the zoom on top of the
     // user's own scale: the one given, else the one chosen last time, else the largest that fits.
-    // A zoom kept from a larger screen is reduced to the largest that fits this one.
+    // None is larger than fits the screen, so a zoom kept from a larger screen is reduced.
     const int fits = ScreenZoom::FitScreen(QApplication::primaryScreen());
-    int shown = zoom;
-    if (!shown)
-        shown = std::min(ScreenZoom::Kept(env->TheRegistry()), fits);
-    if (!shown)
-        shown = fits;
+    int shown = zoom ? zoom : ScreenZoom::Kept(env->TheRegistry());
+    shown = shown ? std::min(shown, fits) : fits;
     ScreenZoom::Apply(shown);
 
     QtMessageBox messages;

@@ -1,5 +1,7 @@
 #include "QtMessageBox.h"
 
+#include "platform/ui/ScreenZoom.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -19,27 +21,35 @@ IMessageBox::Result QtMessageBox::Show(const QString& text, Icon icon, Buttons b
         return buttons == Buttons::Ok ? Result::Ok : Result::Cancel;
     }
     QMessageBox box(m_parent);
-    box.setWindowTitle(QStringLiteral("Vellamo"));
-    box.setText(text);
+    Fill(&box, text, icon, buttons);
+    return box.exec() == QMessageBox::Ok ? Result::Ok : Result::Cancel;
+}
+
+void QtMessageBox::Fill(QMessageBox* box, const QString& text, Icon icon, Buttons buttons)
+{
+    // At the desktop's scale, not the zoom: its icon is sized when it is set.
+    ScreenZoom::ShowAtDesktopScale(box);
+    box->setWindowTitle(QStringLiteral("Vellamo"));
+    box->setText(text);
     switch (icon) {
     case Icon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     case Icon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     case Icon::Warning:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case Icon::Stop:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     }
     if (buttons != Buttons::Ok) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setDefaultButton(buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Cancel);
     } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
     }
-    return box.exec() == QMessageBox::Ok ? Result::Ok : Result::Cancel;
+    ScreenZoom::ShowAtDesktopScale(box);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/IMessageBox.h"
 
+class QMessageBox;
 class QWidget;
 
 // Message boxes as real dialogs with the program's title. On a platform with no screen to show
@@ -14,6 +15,8 @@ public:
     Result Show(const QString& text, Icon icon, Buttons buttons) override;
     // False on the offscreen and minimal platforms, where no one can answer a box.
     static bool HasScreen();
+    // Sets up the box as Show shows it: the title, text, icon and buttons, at the desktop's scale.
+    static void Fill(QMessageBox* box, const QString& text, Icon icon, Buttons buttons);
 
 private:
     QWidget* m_parent;

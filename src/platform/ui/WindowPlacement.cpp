@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace WindowPlacement {
 
@@ -29,14 +30,14 @@ bool Query(const Registry::Key& key, const char* name, int* value)
 
 } // namespace
 
-void Keep(Registry& registry, const QString& name, const QWidget* window, int zoom)
+void Keep(Registry& registry, const QString& name, const QWidget* window, double scale)
 {
     Registry::Key key;
     if (!registry.CreateKey(Registry::Hive::CurrentUser, KeyOf(name), &key))
         return;
     // The size it comes back to from maximized.
     const QRect shown = window->isMaximized() ? window->normalGeometry() : window->geometry();
-    const QRect normal(shown.topLeft() * zoom, shown.size() * zoom);
+    const QRect normal(shown.topLeft() * scale, shown.size() * scale);
     key.SetDword(QStringLiteral("Left"), static_cast<quint32>(normal.x()));
     key.SetDword(QStringLiteral("Top"), static_cast<quint32>(normal.y()));
     key.SetDword(QStringLiteral("Width"), static_cast<quint32>(normal.width()));
@@ -44,7 +45,7 @@ void Keep(Registry& registry, const QString& name, const QWidget* window, int zo
     key.SetDword(QStringLiteral("Maximized"), window->isMaximized() ? 1 : 0);
 }
 
-bool Restore(const Registry& registry, const QString& name, QWidget* window, int zoom)
+bool Restore(const Registry& registry, const QString& name, QWidget* window, double scale)
 {
     Registry::Key key;
     QRect kept;
@@ -53,8 +54,11 @@ bool Restore(const Registry& registry, const QString& name, QWidget* window, int
         !Query(key, "Top", &top) || !Query(key, "Width", &width) || !Query(key, "Height", &height))
         return false;
     Query(key, "Maximized", &maximized);
-    zoom = std::max(zoom, 1);
-    kept = QRect(left / zoom, top / zoom, width / zoom, height / zoom);
+    if (!(scale > 0))
+        scale = 1.0;
+    // Rounded inwards: a window kept at the screen's edge comes back on it.
+    kept = QRect(static_cast<int>(std::ceil(left / scale)), static_cast<int>(std::ceil(top / scale)),
+                 static_cast<int>(width / scale), static_cast<int>(height / scale));
     if (kept.width() < window->minimumWidth() || kept.height() < window->minimumHeight())
         return false;
     bool fits = false;

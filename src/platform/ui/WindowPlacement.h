@@ -9,12 +9,12 @@ class Registry;
 // Software\Vellamo\<name> for the next start.
 namespace WindowPlacement {
 
-// zoom: how many pixels of the user's scale one of the window's pixels is; the placement is kept
+// scale: how many pixels of the user's scale one of the window's pixels is; the placement is kept
 // in pixels of the user's scale, so it comes back the same at another zoom.
-void Keep(Registry& registry, const QString& name, const QWidget* window, int zoom = 1);
+void Keep(Registry& registry, const QString& name, const QWidget* window, double scale = 1.0);
 // Places the window as it was kept, when that fits within an available screen and is at least the
 // window's minimum size; false (the window left as it is) otherwise. A kept maximized state is
 // set on the window, to be shown.
-bool Restore(const Registry& registry, const QString& name, QWidget* window, int zoom = 1);
+bool Restore(const Registry& registry, const QString& name, QWidget* window, double scale = 1.0);
 
 } // namespace WindowPlacement
