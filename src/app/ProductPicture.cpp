@@ -12,14 +12,14 @@ namespace {
 using Color = IDrawSurface::Color;
 
 // Sky blue at the top fading to white, in bands so the picture is the same on every surface.
-void Sky(IDrawSurface& s, int height)
+void Sky(IDrawSurface& s, int width, int height)
 {
     const int bands = 20;
     const int band = kBannerHeight / bands;
     for (int i = 0; i < bands && i * band < height; ++i) {
         const int t = 255 * i / (bands - 1);
         const Color c{64 + (191 * t) / 255, 128 + (127 * t) / 255, 255};
-        s.FillRect(0, i * band, kWidth, std::min(band, height - i * band), c);
+        s.FillRect(0, i * band, width, std::min(band, height - i * band), c);
     }
 }
 
@@ -40,6 +40,27 @@ void Mark(IDrawSurface& s, int dx, int dy)
     s.FillRect(104 + dx, 112 + dy, 32, 6, bowl);
 }
 
+// The picture across a width: the sky and the white below it fill it, the mark and the caption in
+// its middle.
+void Picture(IDrawSurface& s, int width, int height, bool caption)
+{
+    height = std::clamp(height, 0, kHeight);
+    if (height == 0)
+        return;
+    const int dx = (width - kWidth) / 2;
+    s.SetClip(0, 0, width, height);
+    Sky(s, width, height);
+    if (height > kBannerHeight)
+        s.FillRect(0, kBannerHeight, width, height - kBannerHeight, Color{255, 255, 255});
+    Mark(s, dx, 0);
+    if (caption) {
+        s.Text(70 + dx, 124, QStringLiteral("Vellamo"), 24, IDrawSurface::Weight::Bold, Color{0, 0, 128});
+        s.Text(58 + dx, 152, QCoreApplication::translate("ProductPicture", "Nutrition and diet diary"), 13,
+               IDrawSurface::Weight::Normal, Color{0, 0, 0});
+    }
+    s.ResetClip();
+}
+
 } // namespace
 
 void DrawIcon(IDrawSurface& s)
@@ -51,28 +72,16 @@ void DrawIcon(IDrawSurface& s)
 
 void Draw(IDrawSurface& s, int height, bool caption)
 {
-    height = std::clamp(height, 0, kHeight);
-    if (height == 0)
-        return;
-    s.SetClip(0, 0, kWidth, height);
-    Sky(s, height);
-    if (height > kBannerHeight)
-        s.FillRect(0, kBannerHeight, kWidth, height - kBannerHeight, Color{255, 255, 255});
-    Mark(s, 0, 0);
-    if (caption) {
-        s.Text(70, 124, QStringLiteral("Vellamo"), 24, IDrawSurface::Weight::Bold, Color{0, 0, 128});
-        s.Text(58, 152, QCoreApplication::translate("ProductPicture", "Nutrition and diet diary"), 13,
-               IDrawSurface::Weight::Normal, Color{0, 0, 0});
-    }
-    s.ResetClip();
+    Picture(s, kWidth, height, caption);
 }
 
-void PaintStartView(IDrawSurface& s)
+void PaintStartView(IDrawSurface& s, int width)
 {
-    Draw(s, kHeight);
+    width = std::max(width, kWidth);
+    Picture(s, width, kHeight, true);
     s.SetPen(Color{0, 0, 0}, 1);
-    s.Line(0, 0, kWidth, 0);
-    s.Line(0, kBannerHeight, kWidth, kBannerHeight);
+    s.Line(0, 0, width, 0);
+    s.Line(0, kBannerHeight, width, kBannerHeight);
 }
 
 } // namespace ProductPicture

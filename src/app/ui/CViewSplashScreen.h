@@ -2,6 +2,8 @@
 
 #include "ui/CFormView.h"
 
+class CTransparentStatic;
+
 // The start view: shown while no profile is open.
 class CViewSplashScreen : public CFormView
 {
@@ -13,4 +15,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CTransparentStatic* m_guide;
 };
