@@ -20,6 +20,9 @@ public:
     QTreeWidget* Activities() const { return m_activities; }
     void accept() override;
 
+protected:
+    void Resized() override;
+
 private:
     QTreeWidget* m_activities;
     QComboBox* m_time;

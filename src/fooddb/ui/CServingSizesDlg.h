@@ -26,6 +26,9 @@ public:
     QTreeWidget* Sizes() const { return m_list; }
     QAction* Command(int id) const { return m_commands->Command(id); }
 
+protected:
+    void Resized() override;
+
 private:
     void Fill();
     // The commands; true when they changed a serving size or the default.
