@@ -30,8 +30,11 @@ FoodLabel FoodLabel::Of(RecordStore& store, quint32 foodId)
     const auto milligrams = [&](Nutrient n) { return FormatFixed(amount(n), 6, 1) + QStringLiteral(" mg"); };
 
     std::vector<Row>& r = label.m_rows;
-    r.push_back(
-        {74, tr("Calories:"), FormatFixed(FoodServing::Energy(food.values, w), 6, 0) + tr(" kcal"), 176, {}});
+    r.push_back({74,
+                 tr("Calories:"),
+                 FormatFixed(FoodServing::Energy(food.values[Nutrient::Energy], w), 6, 0) + tr(" kcal"),
+                 176,
+                 {}});
     const std::tuple<const char*, Nutrient, EnergyShare> shared[] = {
         {"Protein:", Nutrient::Protein, EnergyShare::Protein},
         {"Fat:", Nutrient::Fat, EnergyShare::Fat},

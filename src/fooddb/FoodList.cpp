@@ -8,6 +8,8 @@ FoodList::FoodList(RecordStore& store)
     : m_foods(store), m_sizes(store), m_recordFoods(store), m_components(store),
       m_records(m_recordFoods, m_components)
 {
+    // Only looked up by id.
+    m_sizes.Reopen(CDbTable::kIdProp);
 }
 
 std::vector<FoodListRow> FoodList::Rows(quint32 folderId, const Filter& fits)
@@ -29,13 +31,16 @@ void FoodList::AddServings(std::vector<FoodListRow>& rows)
 {
     RecordStore::Snapshot snapshot(m_foods.Store());
     for (FoodListRow& row : rows) {
-        FoodData food;
-        if (!m_records.LoadFood(row.id, &food))
-            continue;
+        double kcalPer100g = row.kcalPer100g;
+        if (row.picture == FoodPicture::Composite || row.picture == FoodPicture::FatComposite) {
+            FoodData food;
+            m_records.LoadFood(row.id, &food);
+            kcalPer100g = food.values[Nutrient::Energy];
+        }
         const FoodServing serving =
-            FoodServing::DefaultOf(m_sizes, food.defaultServingId, food.referenceWeight);
+            FoodServing::DefaultOf(m_sizes, row.defaultServingId, row.referenceWeight);
         row.serving = serving.name;
-        row.kcal = FoodServing::Energy(food.values, serving.grams);
+        row.kcal = FoodServing::Energy(kcalPer100g, serving.grams);
     }
 }
 
@@ -57,6 +62,9 @@ FoodListRow FoodList::Row(const FoodRecord& food)
     row.id = food.id;
     row.name = food.name;
     row.picture = Picture(food);
+    row.defaultServingId = food.defaultServingId;
+    row.referenceWeight = food.referenceWeight;
+    row.kcalPer100g = food.values[Nutrient::Energy];
     return row;
 }
 

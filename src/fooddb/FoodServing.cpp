@@ -10,7 +10,7 @@ FoodServing FoodServing::DefaultOf(CMeasuresTable& sizes, quint32 defaultServing
     return {size.description, size.weight};
 }
 
-double FoodServing::Energy(const NutrientValues& per100g, double grams)
+double FoodServing::Energy(double kcalPer100g, double grams)
 {
-    return per100g[Nutrient::Energy] * grams * 0.01;
+    return kcalPer100g * grams * 0.01;
 }

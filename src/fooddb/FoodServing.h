@@ -1,7 +1,5 @@
 #pragma once
 
-#include "storage/NutrientValues.h"
-
 #include <QString>
 
 class CMeasuresTable;
@@ -16,6 +14,6 @@ struct FoodServing
     // The food's default serving size; its reference weight, as "Reference weight", where it has
     // none or one of 0 g.
     static FoodServing DefaultOf(CMeasuresTable& sizes, quint32 defaultServingId, double referenceWeight);
-    // kcal in grams of a food with these values per 100 g.
-    static double Energy(const NutrientValues& per100g, double grams);
+    // kcal in grams of a food of this energy per 100 g.
+    static double Energy(double kcalPer100g, double grams);
 };

@@ -54,9 +54,13 @@ RecordOid CMeasuresTable::NextOfFood(quint32 foodId)
 
 bool CMeasuresTable::ReadServing(quint32 servingId, std::vector<PropVal>* props)
 {
-    Reopen(kIdProp);
+    // A table kept in id order stays so; one in another order comes back to it.
+    const quint16 order = m_handle.SortProperty();
+    if (order != kIdProp)
+        Reopen(kIdProp);
     const bool found = servingId != 0 && FindId(servingId) && ReadCurrent(props);
-    Reopen(kFoodProp);
+    if (order != kIdProp)
+        Reopen(order);
     return found;
 }
 

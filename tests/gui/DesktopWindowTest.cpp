@@ -8,12 +8,15 @@
 #include "controls/CTransparentStatic.h"
 #include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
+#include "diary/ui/CExerciseDatabaseDlg.h"
 #include "diary/ui/CFoodDBView.h"
 #include "diary/ui/CRecentFoodsDlg.h"
 #include "fooddb/FoodLabel.h"
 #include "fooddb/FoodTree.h"
+#include "fooddb/ui/CFoodPropertiesDlg.h"
 #include "fooddb/ui/CFoodTreeCtrl.h"
 #include "fooddb/ui/CNutrientDBDlg.h"
+#include "fooddb/ui/CServingSizesDlg.h"
 #include "platform/Registry.h"
 #include "platform/ui/ScreenZoom.h"
 #include "profile/DateRules.h"
@@ -422,4 +425,76 @@ TEST_F(GuiTest, AListDialogGrowsItsListAndKeepsItsButtonsAtTheBottomRight)
     EXPECT_EQ(bmi.minimumSize(), bmi.maximumSize());
     EXPECT_EQ(bmi.geometry().center(), Frame().geometry().center());
     bmi.reject();
+}
+
+// Every dialog that can be resized: larger, its widgets stay inside it, none overlapping another
+// that did not overlap it at the screen's size, its buttons at the bottom right; back at the
+// screen's size, every widget where it was designed.
+TEST_F(GuiTest, ResizedDialogsKeepTheirWidgetsInsideAndApart)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    Doc().NoteRecentFood(1001, QStringLiteral("Bread"), 30, QStringLiteral("1 slice"), 1);
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    struct Made
+    {
+        const char* name;
+        std::function<std::unique_ptr<CFullScreenDialog>()> make;
+    };
+    const Made dialogs[] = {
+        {"recent-foods", [&] { return std::make_unique<CRecentFoodsDlg>(m_env->Store(), &Frame()); }},
+        {"exercise-database", [&] { return std::make_unique<CExerciseDatabaseDlg>(&Frame()); }},
+        {"serving-sizes",
+         [&] { return std::make_unique<CServingSizesDlg>(m_env->Store(), 1001, 0, m_box, &Frame()); }},
+        {"food-properties",
+         [&] {
+             return std::make_unique<CFoodPropertiesDlg>(Doc(), m_folders, m_box, m_wait, std::nullopt, 0,
+                                                         &Frame());
+         }},
+        {"nutrient-database",
+         [&] {
+             return std::make_unique<CNutrientDBDlg>(Doc(), m_folders, m_box, m_wait,
+                                                     CNutrientDBDlg::RunParameters{}, &Frame());
+         }},
+    };
+    const QSize larger(520, 560);
+    for (const Made& m : dialogs) {
+        SCOPED_TRACE(m.name);
+        std::unique_ptr<CFullScreenDialog> dialog = m.make();
+        dialog->show();
+        QApplication::processEvents();
+        ASSERT_EQ(dialog->size(), QSize(240, 320)) << "over the least main window";
+        const std::vector<QRect> designed = ChildGeometries(dialog.get());
+        QPushButton* ok = Control<QPushButton>(dialog.get(), 1);
+        ASSERT_TRUE(ok);
+        const QRect okDesigned = ok->geometry();
+
+        dialog->resize(larger);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->size(), larger) << "resizable";
+        const std::vector<QRect> grown = ChildGeometries(dialog.get());
+        const QList<QWidget*> children =
+            dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (size_t i = 0; i < grown.size(); ++i) {
+            if (children[static_cast<qsizetype>(i)]->isHidden())
+                continue;
+            EXPECT_TRUE(dialog->rect().contains(grown[i])) << "widget " << i << " outside";
+            for (size_t j = i + 1; j < grown.size(); ++j) {
+                const bool apart =
+                    !children[static_cast<qsizetype>(j)]->isHidden() && !designed[i].intersects(designed[j]);
+                EXPECT_FALSE(apart && grown[i].intersects(grown[j]))
+                    << "widgets " << i << " and " << j << " overlap";
+            }
+        }
+        // OK as far from the bottom right corner as designed.
+        EXPECT_EQ(ok->geometry().bottomRight() - QPoint(larger.width(), larger.height()),
+                  okDesigned.bottomRight() - QPoint(240, 320));
+        Shot(dialog.get(), QStringLiteral("desktop-resized-%1").arg(QLatin1String(m.name)));
+
+        dialog->resize(240, 320);
+        QApplication::processEvents();
+        EXPECT_EQ(ChildGeometries(dialog.get()), designed);
+        dialog->reject();
+    }
 }
