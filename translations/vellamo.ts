@@ -930,11 +930,75 @@
 <context>
     <name>CNutrientDBDlg</name>
     <message>
+        <source>Nutrient database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food describtion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What can I eat today?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete food/folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food/folder properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Search has reached the end of the Nutrient Database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -31,13 +31,9 @@ constexpr int kListHeight = 141;
 constexpr int kBarTop = kListTop + kListHeight + 1;
 // The food list's columns: the name, then the energy and the name of the default serving, shown
 // when the list is wider than the screen's.
-enum Column : int
-{
-    kNameColumn,
-    kEnergyColumn,
-    kServingColumn,
-    kColumnCount
-};
+constexpr int kNameColumn = 0;
+constexpr int kEnergyColumn = 1;
+constexpr int kServingColumn = 2;
 // The name column of the screen's list, scrolled across.
 constexpr int kScreenNameWidth = 640;
 // The least a name keeps beside the energy and the serving.
