@@ -25,7 +25,7 @@ CExerciseDatabaseDlg::CExerciseDatabaseDlg(QWidget* parent)
     m_activities->setSelectionMode(QAbstractItemView::SingleSelection);
     m_activities->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_activities->setHeaderLabels({tr("Exersise")});
-    Resized();
+    FitColumns();
     for (quint32 i = 0; i < static_cast<quint32>(kActivityCount); ++i) {
         auto* row = new QTreeWidgetItem(m_activities, {ActivityName(i)});
         row->setData(0, Qt::UserRole, i);
@@ -37,9 +37,14 @@ CExerciseDatabaseDlg::CExerciseDatabaseDlg(QWidget* parent)
     AnchorWidget(m_activities, kGrowRight | kGrowDown);
 }
 
-void CExerciseDatabaseDlg::Resized()
+void CExerciseDatabaseDlg::FitColumns()
 {
     m_activities->setColumnWidth(0, m_activities->contentsRect().width() - 24);
+}
+
+void CExerciseDatabaseDlg::Resized()
+{
+    FitColumns();
 }
 
 void CExerciseDatabaseDlg::accept()

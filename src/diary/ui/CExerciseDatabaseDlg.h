@@ -24,6 +24,9 @@ protected:
     void Resized() override;
 
 private:
+    // The one column within the list's width.
+    void FitColumns();
+
     QTreeWidget* m_activities;
     QComboBox* m_time;
     quint32 m_activity = 0;

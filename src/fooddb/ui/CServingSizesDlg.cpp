@@ -22,7 +22,7 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({tr("Description"), tr("Weight")});
-    Resized();
+    FitColumns();
     m_list->headerItem()->setTextAlignment(1, Qt::AlignRight);
     // Each command shows the list anew when it has changed something.
     const auto run = [this](bool (CServingSizesDlg::*command)()) {
@@ -52,12 +52,16 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
     AnchorWidget(m_commands, kGrowRight | kStickBottom);
 }
 
-void CServingSizesDlg::Resized()
+void CServingSizesDlg::FitColumns()
 {
-    // 6 : 2 within the list's width.
     const int w = m_list->contentsRect().width();
     m_list->setColumnWidth(0, 6 * w / 8);
     m_list->setColumnWidth(1, 2 * w / 8 - 6);
+}
+
+void CServingSizesDlg::Resized()
+{
+    FitColumns();
 }
 
 CServingSizesDlg::~CServingSizesDlg() = default;

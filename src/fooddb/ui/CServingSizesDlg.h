@@ -30,6 +30,8 @@ protected:
     void Resized() override;
 
 private:
+    // 6 : 2 within the list's width.
+    void FitColumns();
     void Fill();
     // The commands; true when they changed a serving size or the default.
     bool New();
