@@ -78,6 +78,22 @@ void BM_FoodListLargestFolderFiltered(benchmark::State& state)
 }
 BENCHMARK(BM_FoodListLargestFolderFiltered)->Arg(0x1FFFF)->Arg(0x3)->Unit(benchmark::kMillisecond);
 
+// The largest folder's list as the nutrient database shows it: the names alone (argument 0), and
+// with each food's default serving and its energy (argument 1).
+void BM_FoodListLargestFolderShown(benchmark::State& state)
+{
+    Browser& b = TheBrowser();
+    FoodList list(*b.store);
+    for (auto _ : state) {
+        std::vector<FoodListRow> rows = list.Rows(b.largestFolder);
+        if (state.range(0) == 1)
+            list.AddServings(rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["foods"] = static_cast<double>(b.largestCount);
+}
+BENCHMARK(BM_FoodListLargestFolderShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_SearchStepRootToLastFood(benchmark::State& state)
 {
     Browser& b = TheBrowser();

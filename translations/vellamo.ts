@@ -993,6 +993,18 @@
         <source>New folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNutritionApp</name>

@@ -295,19 +295,10 @@ FileTime CFoodDBDoc::WithTimeOfDay(FileTime date, int hour, int minute) const
 
 CFoodDBDoc::Serving CFoodDBDoc::DefaultServing(quint32 foodId)
 {
-    Serving s;
     if (!m_foods.FindId(foodId) || !m_foods.Load())
-        return s;
+        return {};
     const FoodRecord& food = m_foods.Buffer();
-    const double weight = m_measures.ServingWeight(food.defaultServingId);
-    if (weight == 0) {
-        s.name = QStringLiteral("Reference weight");
-        s.grams = food.referenceWeight;
-    } else {
-        s.name = m_measures.ServingName(food.defaultServingId);
-        s.grams = weight;
-    }
-    return s;
+    return FoodServing::DefaultOf(m_measures, food.defaultServingId, food.referenceWeight);
 }
 
 CFoodDBDoc::Amount CFoodDBDoc::OfferedAmount(quint32 foodId)

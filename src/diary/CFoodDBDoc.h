@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fooddb/FoodRecords.h"
+#include "fooddb/FoodServing.h"
 #include "platform/Clock.h"
 #include "profile/PlanCalculator.h"
 #include "storage/CDiaryTable.h"
@@ -36,11 +37,7 @@ public:
     static constexpr int kMaxRecentFoods = CLruFoodsTable::kMaxRecords;
 
     // The serving a new meal starts with.
-    struct Serving
-    {
-        QString name;
-        double grams = 0.0;
-    };
+    using Serving = FoodServing;
 
     CFoodDBDoc(RecordStore& store, const Clock& clock);
     ~CFoodDBDoc();

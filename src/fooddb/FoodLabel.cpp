@@ -1,6 +1,7 @@
 #include "FoodLabel.h"
 
 #include "fooddb/FoodRecords.h"
+#include "fooddb/FoodServing.h"
 #include "profile/NumberFormat.h"
 #include "storage/CFoodTable.h"
 #include "storage/CMeasuresTable.h"
@@ -16,13 +17,9 @@ FoodLabel FoodLabel::Of(RecordStore& store, quint32 foodId)
 
     FoodLabel label;
     label.m_name = food.name;
-    double w = sizes.ServingWeight(food.defaultServingId);
-    if (w == 0) {
-        label.m_serving = QStringLiteral("Reference weight");
-        w = food.referenceWeight;
-    } else {
-        label.m_serving = sizes.ServingName(food.defaultServingId);
-    }
+    const FoodServing serving = FoodServing::DefaultOf(sizes, food.defaultServingId, food.referenceWeight);
+    label.m_serving = serving.name;
+    const double w = serving.grams;
     label.m_weight = FormatFixed(w, 5, 0) + QStringLiteral(" g");
     // Per serving; a weight of 0 leaves the amounts per 100 g.
     const auto amount = [&](Nutrient n) { return w == 0 ? food.values[n] : food.values[n] * w * 0.01; };
@@ -35,7 +32,7 @@ FoodLabel FoodLabel::Of(RecordStore& store, quint32 foodId)
     std::vector<Row>& r = label.m_rows;
     r.push_back({74,
                  tr("Calories:"),
-                 FormatFixed(food.values[Nutrient::Energy] * w * 0.01, 6, 0) + tr(" kcal"),
+                 FormatFixed(FoodServing::Energy(food.values[Nutrient::Energy], w), 6, 0) + tr(" kcal"),
                  176,
                  {}});
     const std::tuple<const char*, Nutrient, EnergyShare> shared[] = {

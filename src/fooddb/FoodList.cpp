@@ -1,10 +1,16 @@
 #include "FoodList.h"
 
-#include "fooddb/FoodRecords.h"
+#include "fooddb/FoodServing.h"
 
 #include <algorithm>
 
-FoodList::FoodList(RecordStore& store) : m_foods(store) {}
+FoodList::FoodList(RecordStore& store)
+    : m_foods(store), m_sizes(store), m_recordFoods(store), m_components(store),
+      m_records(m_recordFoods, m_components)
+{
+    // Only looked up by id.
+    m_sizes.Reopen(CDbTable::kIdProp);
+}
 
 std::vector<FoodListRow> FoodList::Rows(quint32 folderId, const Filter& fits)
 {
@@ -13,12 +19,29 @@ std::vector<FoodListRow> FoodList::Rows(quint32 folderId, const Filter& fits)
     RecordStore::Snapshot snapshot(m_foods.Store());
     m_foods.ForEachEqual(PropVal::UI4(CFoodTable::kFolderProp, folderId), [&](const FoodRecord& food) {
         if (!fits || fits(food))
-            rows.push_back({food.id, food.name, Picture(food)});
+            rows.push_back(Row(food));
         return true;
     });
     std::stable_sort(rows.begin(), rows.end(),
                      [](const FoodListRow& a, const FoodListRow& b) { return ListsBefore(a.name, b.name); });
     return rows;
+}
+
+void FoodList::AddServings(std::vector<FoodListRow>& rows)
+{
+    RecordStore::Snapshot snapshot(m_foods.Store());
+    for (FoodListRow& row : rows) {
+        double kcalPer100g = row.kcalPer100g;
+        if (row.picture == FoodPicture::Composite || row.picture == FoodPicture::FatComposite) {
+            FoodData food;
+            m_records.LoadFood(row.id, &food);
+            kcalPer100g = food.values[Nutrient::Energy];
+        }
+        const FoodServing serving =
+            FoodServing::DefaultOf(m_sizes, row.defaultServingId, row.referenceWeight);
+        row.serving = serving.name;
+        row.kcal = FoodServing::Energy(kcalPer100g, serving.grams);
+    }
 }
 
 std::set<quint32> FoodList::FoldersWithMatches(const std::array<QString, 3>& terms)
@@ -31,6 +54,18 @@ std::set<quint32> FoodList::FoldersWithMatches(const std::array<QString, 3>& ter
         return true;
     });
     return folders;
+}
+
+FoodListRow FoodList::Row(const FoodRecord& food)
+{
+    FoodListRow row;
+    row.id = food.id;
+    row.name = food.name;
+    row.picture = Picture(food);
+    row.defaultServingId = food.defaultServingId;
+    row.referenceWeight = food.referenceWeight;
+    row.kcalPer100g = food.values[Nutrient::Energy];
+    return row;
 }
 
 FoodPicture FoodList::Picture(const FoodRecord& food)

@@ -27,12 +27,19 @@ quint32 CMeasuresTable::NewRecord(quint32 foodId)
                      });
 }
 
+namespace {
+
+ServingRecord Read(const RecordReader& r)
+{
+    return {r.UInt(CMeasuresTable::kIdProp), r.UInt(CMeasuresTable::kFoodProp),
+            r.Text(CMeasuresTable::kDescriptionProp), r.Double(CMeasuresTable::kWeightProp)};
+}
+
+} // namespace
+
 void CMeasuresTable::FromProps(const RecordReader& r)
 {
-    m_rec.id = r.UInt(kIdProp);
-    m_rec.foodId = r.UInt(kFoodProp);
-    m_rec.description = r.Text(kDescriptionProp);
-    m_rec.weight = r.Double(kWeightProp);
+    m_rec = Read(r);
 }
 
 RecordOid CMeasuresTable::FirstOfFood(quint32 foodId)
@@ -47,9 +54,13 @@ RecordOid CMeasuresTable::NextOfFood(quint32 foodId)
 
 bool CMeasuresTable::ReadServing(quint32 servingId, std::vector<PropVal>* props)
 {
-    Reopen(kIdProp);
+    // A table kept in id order stays so; one in another order comes back to it.
+    const quint16 order = m_handle.SortProperty();
+    if (order != kIdProp)
+        Reopen(kIdProp);
     const bool found = servingId != 0 && FindId(servingId) && ReadCurrent(props);
-    Reopen(kFoodProp);
+    if (order != kIdProp)
+        Reopen(order);
     return found;
 }
 
@@ -63,4 +74,13 @@ QString CMeasuresTable::ServingName(quint32 servingId)
 {
     std::vector<PropVal> props;
     return ReadServing(servingId, &props) ? RecordReader(props).Text(kDescriptionProp) : QString();
+}
+
+bool CMeasuresTable::LoadServing(quint32 servingId, ServingRecord* serving)
+{
+    std::vector<PropVal> props;
+    if (!ReadServing(servingId, &props))
+        return false;
+    *serving = Read(RecordReader(props));
+    return true;
 }

@@ -30,6 +30,8 @@ public:
     // Weight and name of a serving size; 0 and "" when there is no such serving size.
     double ServingWeight(quint32 servingId);
     QString ServingName(quint32 servingId);
+    // Both in one read; false when there is no such serving size.
+    bool LoadServing(quint32 servingId, ServingRecord* serving);
 
 private:
     std::vector<PropVal> Props() const override;

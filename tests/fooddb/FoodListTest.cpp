@@ -1,6 +1,10 @@
 #include "fooddb/FoodList.h"
+#include "fooddb/FoodLabel.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
+#include "profile/NumberFormat.h"
+#include "storage/CMeasuresTable.h"
+#include "storage/CSubFoodTable.h"
 #include "support/TestStore.h"
 
 namespace {
@@ -117,4 +121,72 @@ TEST_F(FoodListTest, SearchGoesDepthFirstAndEnds)
     while (auto next = all.Next())
         found.push_back(next->foodId);
     EXPECT_EQ(found, (std::vector<quint32>{1, 3, 6, 2, 4, 5}));
+}
+
+// Each row's default serving and its energy, as the food's label shows them: a serving size of 0 g
+// or none at all gives the reference weight; a composite has the energy of its components, even
+// where its own stored values are out of date.
+TEST_F(FoodListTest, RowsGetTheDefaultServingAndItsEnergyAsTheLabelHasThem)
+{
+    constexpr quint32 kFolder = 50;
+    const auto add = [this](quint32 id, const char* name, double kcal, double reference, quint32 serving) {
+        CFoodTable foods(Store());
+        foods.NewRecord(id);
+        foods.Buffer().folderId = kFolder;
+        foods.Buffer().name = QString::fromLatin1(name);
+        foods.Buffer().values[Nutrient::Energy] = kcal;
+        foods.Buffer().referenceWeight = reference;
+        foods.Buffer().defaultServingId = serving;
+        foods.Save();
+    };
+    const auto size = [this](quint32 food, const char* name, double grams) {
+        CMeasuresTable sizes(Store());
+        const quint32 id = sizes.NewRecord(food);
+        sizes.Buffer().description = QString::fromLatin1(name);
+        sizes.Buffer().weight = grams;
+        sizes.Save();
+        return id;
+    };
+    add(10, "Bananas, raw", 89, 100, size(10, "1 medium", 118));
+    add(11, "Bread", 200, 50, 0);
+    add(12, "Cream", 300, 100, size(12, "a drop", 0));
+    add(13, "Dates", 100, 30, 999); // a serving size since deleted
+    // Two bananas in a shake whose stored values were never brought up to date.
+    add(14, "Eggnog with bananas", 0, 236, 0);
+    {
+        CFoodTable foods(Store());
+        foods.FindId(14);
+        foods.Load();
+        foods.Buffer().componentCount = 1;
+        foods.Save();
+        CSubFoodTable components(Store());
+        components.Buffer() = {14, 10, 236, QString(), 0};
+        components.NewRecord();
+    }
+
+    struct Expected
+    {
+        quint32 id;
+        const char* serving;
+        double kcal;
+    };
+    const Expected expected[] = {
+        {10, "1 medium", 89 * 1.18},  {11, "Reference weight", 100},       {12, "Reference weight", 300},
+        {13, "Reference weight", 30}, {14, "Reference weight", 89 * 2.36},
+    };
+    FoodList list(Store());
+    std::vector<FoodListRow> rows = list.Rows(kFolder);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    list.AddServings(rows);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Expected& e = expected[i];
+        const FoodListRow& row = rows[i];
+        ASSERT_EQ(row.id, e.id);
+        EXPECT_EQ(row.serving, QString::fromLatin1(e.serving)) << row.name.toStdString();
+        EXPECT_NEAR(row.kcal, e.kcal, 1e-9) << row.name.toStdString();
+        const FoodLabel label = FoodLabel::Of(Store(), row.id);
+        EXPECT_EQ(label.Serving(), row.serving) << row.name.toStdString();
+        EXPECT_EQ(label.Rows().front().value, FormatFixed(row.kcal, 6, 0) + QStringLiteral(" kcal"))
+            << row.name.toStdString();
+    }
 }

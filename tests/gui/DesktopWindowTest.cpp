@@ -5,19 +5,30 @@
 #include "app/help/HelpWindow.h"
 #include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
+#include "controls/CTransparentStatic.h"
 #include "controls/FileDialogs.h"
 #include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
+#include "diary/ui/CExerciseDatabaseDlg.h"
 #include "diary/ui/CFoodDBView.h"
+#include "diary/ui/CRecentFoodsDlg.h"
+#include "fooddb/FoodLabel.h"
+#include "fooddb/FoodTree.h"
+#include "fooddb/ui/CFoodPropertiesDlg.h"
+#include "fooddb/ui/CFoodTreeCtrl.h"
+#include "fooddb/ui/CNutrientDBDlg.h"
+#include "fooddb/ui/CServingSizesDlg.h"
 #include "platform/Registry.h"
 #include "platform/ui/QtMessageBox.h"
 #include "platform/ui/ScreenZoom.h"
 #include "profile/DateRules.h"
+#include "profile/ui/CBmiTableDlg.h"
 #include "support/GuiFixture.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -273,4 +284,265 @@ TEST_F(GuiTest, FileDialogsAndMessageBoxesKeepTheDesktopsScale)
     }
     EXPECT_TRUE(near(desktop.textPixels, zoomed.textPixels))
         << desktop.textPixels << ' ' << zoomed.textPixels;
+}
+
+// The size a dialog opens at: the shares of the main window for one that can grow, never less than
+// the screen's nor more than the room; the screen's for any other.
+TEST(FullScreenDialogSize, FollowsTheMainWindowWithinTheRoom)
+{
+    struct Case
+    {
+        QSize mainWindow;
+        QSize room;
+        double widthShare;
+        double heightShare;
+        QSize opens;
+    };
+    const Case cases[] = {
+        {{240, 320}, {1920, 1080}, 0.45, 0.85, {240, 320}},   // over the least main window: the screen's
+        {{1600, 1000}, {1920, 1080}, 0.45, 0.85, {720, 850}}, // shares of a large one
+        {{1600, 1000}, {600, 500}, 0.45, 0.85, {600, 500}},   // within the room
+        {{1600, 1000}, {200, 200}, 0.45, 0.85, {240, 320}},   // never below the screen's
+        {{400, 1000}, {1920, 1080}, 0.45, 0.85, {240, 850}},  // each side on its own
+        {{1600, 1000}, {1920, 1080}, 0, 0, {240, 320}},       // a dialog that keeps its size
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFullScreenDialog::OpeningSize(c.mainWindow, c.room, c.widthShare, c.heightShare), c.opens)
+            << c.mainWindow.width() << "x" << c.mainWindow.height() << " in " << c.room.width() << "x"
+            << c.room.height();
+}
+
+namespace {
+
+// The geometry of every child widget of a dialog, by its place among them.
+std::vector<QRect> ChildGeometries(const QWidget* dialog)
+{
+    std::vector<QRect> rects;
+    for (const QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        rects.push_back(w->geometry());
+    return rects;
+}
+
+} // namespace
+
+// The food chooser over a large main window: centred on it, the list over its height with each
+// food's energy and serving beside its name, as the food's label has them; over the least main
+// window the screen's dialog as designed.
+TEST_F(GuiTest, TheFoodChooserUsesTheRoomOfALargeWindow)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    RecordStore& store = m_env->Store();
+    struct Expected
+    {
+        const char* folder;
+        const char* name;
+        const char* energy;
+        const char* serving;
+    };
+    // From the default database: 89 kcal in 100 g of bananas, 403 in cheddar.
+    const Expected expected[] = {
+        {"Bananas", "Bananas, raw", "105 kcal", "1 medium (7\" to 7-7/8\" long)"},
+        {"Cheese", "Cheese, cheddar", "113 kcal", "1 slice (1 oz)"},
+    };
+    const auto chooseAndLook = [&](const std::function<void(CNutrientDBDlg&)>& look) {
+        bool looked = false;
+        OnNextModal([&look, &looked](QWidget* w) {
+            auto* d = qobject_cast<CNutrientDBDlg*>(w);
+            ASSERT_TRUE(d);
+            look(*d);
+            looked = true;
+            d->reject();
+        });
+        Frame().RunCommand(32812); // New meal
+        EXPECT_TRUE(looked) << "no food chooser";
+    };
+
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+    chooseAndLook([&](CNutrientDBDlg& d) {
+        EXPECT_EQ(d.size(), QSize(720, 850));
+        EXPECT_EQ(d.geometry().center(), Frame().geometry().center());
+        EXPECT_LT(d.minimumWidth(), d.maximumWidth()) << "resizable";
+        QTreeWidget* list = d.Foods();
+        // The list takes the height the dialog has beyond the screen's.
+        EXPECT_EQ(list->geometry(), QRect(0, 128, 720, 141 + 850 - 320));
+        for (const Expected& e : expected) {
+            const qint64 folder = FoodTree(store).FindSubFolder(
+                e.folder == std::string("Bananas") ? QStringLiteral("Fruits and Fruit Juices")
+                                                   : QStringLiteral("Dairy and Egg Products"),
+                QString::fromLatin1(e.folder));
+            ASSERT_GT(folder, 0) << e.folder;
+            d.Tree()->SelectFolder(static_cast<quint32>(folder));
+            const QList<QTreeWidgetItem*> rows =
+                list->findItems(QString::fromLatin1(e.name), Qt::MatchExactly);
+            ASSERT_EQ(rows.size(), 1) << e.name;
+            QTreeWidgetItem* row = rows.first();
+            EXPECT_EQ(row->text(1), QString::fromLatin1(e.energy));
+            EXPECT_EQ(row->text(2), QString::fromLatin1(e.serving));
+            // As the core figures them for the food's label.
+            const FoodLabel label = FoodLabel::Of(store, row->data(0, Qt::UserRole).toUInt());
+            EXPECT_EQ(row->text(1), label.Rows().front().value.trimmed());
+            EXPECT_EQ(row->text(2), label.Serving());
+        }
+        // Cheese: a folder of many foods, at least 20 of them in view, every column whole.
+        ASSERT_GE(list->topLevelItemCount(), 20);
+        const QRect first = list->visualItemRect(list->topLevelItem(0));
+        const QRect twentieth = list->visualItemRect(list->topLevelItem(19));
+        EXPECT_LE(twentieth.bottom(), list->viewport()->height()) << "20 foods in view";
+        EXPECT_GE(first.top(), 0);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_FALSE(list->isColumnHidden(c)) << "column " << c;
+            EXPECT_LE(list->header()->sectionViewportPosition(c) + list->columnWidth(c),
+                      list->viewport()->width())
+                << "column " << c;
+        }
+        const QFontMetrics metrics(list->font());
+        EXPECT_GE(list->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("9999 kcal")))
+            << "energy cut short";
+        // The buttons at the bottom right, the command bar above them.
+        QPushButton* cancel = Control<QPushButton>(&d, 2);
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->geometry().right(), 720 - 7);
+        EXPECT_EQ(cancel->geometry().bottom(), 850 - 1 - (320 - 295 - 22));
+        Shot(&d, QStringLiteral("desktop-food-chooser"));
+    });
+
+    // Over the least main window: the screen's dialog, its list names alone.
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    chooseAndLook([&](CNutrientDBDlg& d) {
+        EXPECT_EQ(d.size(), QSize(240, 320));
+        EXPECT_EQ(d.geometry(), Frame().geometry());
+        EXPECT_EQ(d.Tree()->geometry(), QRect(0, 25, 240, 100));
+        EXPECT_EQ(d.Foods()->geometry(), QRect(0, 128, 240, 141));
+        EXPECT_TRUE(d.Foods()->isHeaderHidden());
+        EXPECT_TRUE(d.Foods()->isColumnHidden(1));
+        EXPECT_TRUE(d.Foods()->isColumnHidden(2));
+        EXPECT_EQ(d.Foods()->columnWidth(0), 640);
+    });
+}
+
+// A dialog with a list grows it with its size, its buttons at the bottom right, and back at the
+// screen's size every widget is where it was; a dialog without a list keeps the screen's size,
+// centred on a large main window all the same.
+TEST_F(GuiTest, AListDialogGrowsItsListAndKeepsItsButtonsAtTheBottomRight)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    for (int i = 0; i < 30; ++i)
+        Doc().NoteRecentFood(1001 + static_cast<quint32>(i),
+                             QStringLiteral("Bread, whole wheat, commercially prepared, toasted %1").arg(i),
+                             30, QStringLiteral("1 slice"), 1);
+    Frame().resize(1600, 1000);
+    QApplication::processEvents();
+
+    CRecentFoodsDlg dialog(m_env->Store(), &Frame());
+    const std::vector<QRect> designed = ChildGeometries(&dialog);
+    QTreeWidget* list = dialog.Foods();
+    const QRect designedList = list->geometry();
+    const int designedName = list->columnWidth(0);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.size(), QSize(640, 750));
+    EXPECT_EQ(dialog.geometry().center(), Frame().geometry().center());
+
+    dialog.resize(500, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(list->geometry(), designedList.adjusted(0, 0, 500 - 240, 600 - 320));
+    EXPECT_GT(list->columnWidth(0), designedName);
+    QPushButton* ok = Control<QPushButton>(&dialog, 1);
+    QPushButton* cancel = Control<QPushButton>(&dialog, 2);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(cancel->geometry(), QRect(500 - 70, 600 - 30, 64, 24));
+    EXPECT_EQ(ok->geometry(), QRect(500 - 140, 600 - 30, 64, 24));
+    EXPECT_EQ(dialog.TitleLine()->width(), 500 - 12);
+    Shot(&dialog, QStringLiteral("desktop-recent-foods"));
+
+    dialog.resize(240, 320);
+    QApplication::processEvents();
+    EXPECT_EQ(ChildGeometries(&dialog), designed);
+    EXPECT_EQ(list->columnWidth(0), designedName);
+    dialog.reject();
+
+    // The body mass index table has no list: the screen's size, centred.
+    CBmiTableDlg bmi(1.8, &Frame());
+    bmi.show();
+    QApplication::processEvents();
+    EXPECT_EQ(bmi.size(), QSize(240, 320));
+    EXPECT_EQ(bmi.minimumSize(), bmi.maximumSize());
+    EXPECT_EQ(bmi.geometry().center(), Frame().geometry().center());
+    bmi.reject();
+}
+
+// Every dialog that can be resized: larger, its widgets stay inside it, none overlapping another
+// that did not overlap it at the screen's size, its buttons at the bottom right; back at the
+// screen's size, every widget where it was designed.
+TEST_F(GuiTest, ResizedDialogsKeepTheirWidgetsInsideAndApart)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    Doc().NoteRecentFood(1001, QStringLiteral("Bread"), 30, QStringLiteral("1 slice"), 1);
+    Frame().resize(Frame().minimumSize());
+    QApplication::processEvents();
+    struct Made
+    {
+        const char* name;
+        std::function<std::unique_ptr<CFullScreenDialog>()> make;
+    };
+    const Made dialogs[] = {
+        {"recent-foods", [&] { return std::make_unique<CRecentFoodsDlg>(m_env->Store(), &Frame()); }},
+        {"exercise-database", [&] { return std::make_unique<CExerciseDatabaseDlg>(&Frame()); }},
+        {"serving-sizes",
+         [&] { return std::make_unique<CServingSizesDlg>(m_env->Store(), 1001, 0, m_box, &Frame()); }},
+        {"food-properties",
+         [&] {
+             return std::make_unique<CFoodPropertiesDlg>(Doc(), m_folders, m_box, m_wait, std::nullopt, 0,
+                                                         &Frame());
+         }},
+        {"nutrient-database",
+         [&] {
+             return std::make_unique<CNutrientDBDlg>(Doc(), m_folders, m_box, m_wait,
+                                                     CNutrientDBDlg::RunParameters{}, &Frame());
+         }},
+    };
+    const QSize larger(520, 560);
+    for (const Made& m : dialogs) {
+        SCOPED_TRACE(m.name);
+        std::unique_ptr<CFullScreenDialog> dialog = m.make();
+        dialog->show();
+        QApplication::processEvents();
+        ASSERT_EQ(dialog->size(), QSize(240, 320)) << "over the least main window";
+        const std::vector<QRect> designed = ChildGeometries(dialog.get());
+        QPushButton* ok = Control<QPushButton>(dialog.get(), 1);
+        ASSERT_TRUE(ok);
+        const QRect okDesigned = ok->geometry();
+
+        dialog->resize(larger);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->size(), larger) << "resizable";
+        const std::vector<QRect> grown = ChildGeometries(dialog.get());
+        const QList<QWidget*> children =
+            dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (size_t i = 0; i < grown.size(); ++i) {
+            if (children[static_cast<qsizetype>(i)]->isHidden())
+                continue;
+            EXPECT_TRUE(dialog->rect().contains(grown[i])) << "widget " << i << " outside";
+            for (size_t j = i + 1; j < grown.size(); ++j) {
+                const bool apart =
+                    !children[static_cast<qsizetype>(j)]->isHidden() && !designed[i].intersects(designed[j]);
+                EXPECT_FALSE(apart && grown[i].intersects(grown[j]))
+                    << "widgets " << i << " and " << j << " overlap";
+            }
+        }
+        // OK as far from the bottom right corner as designed.
+        EXPECT_EQ(ok->geometry().bottomRight() - QPoint(larger.width(), larger.height()),
+                  okDesigned.bottomRight() - QPoint(240, 320));
+        Shot(dialog.get(), QStringLiteral("desktop-resized-%1").arg(QLatin1String(m.name)));
+
+        dialog->resize(240, 320);
+        QApplication::processEvents();
+        EXPECT_EQ(ChildGeometries(dialog.get()), designed);
+        dialog->reject();
+    }
 }

@@ -25,7 +25,7 @@ CExerciseDatabaseDlg::CExerciseDatabaseDlg(QWidget* parent)
     m_activities->setSelectionMode(QAbstractItemView::SingleSelection);
     m_activities->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_activities->setHeaderLabels({tr("Exersise")});
-    m_activities->setColumnWidth(0, m_activities->contentsRect().width() - 24);
+    FitColumns();
     for (quint32 i = 0; i < static_cast<quint32>(kActivityCount); ++i) {
         auto* row = new QTreeWidgetItem(m_activities, {ActivityName(i)});
         row->setData(0, Qt::UserRole, i);
@@ -33,6 +33,18 @@ CExerciseDatabaseDlg::CExerciseDatabaseDlg(QWidget* parent)
     m_activities->sortItems(0, Qt::AscendingOrder);
     AddButtons();
     ChooseFrom(m_activities);
+    MakeResizable(0.4, 0.75);
+    AnchorWidget(m_activities, kGrowRight | kGrowDown);
+}
+
+void CExerciseDatabaseDlg::FitColumns()
+{
+    m_activities->setColumnWidth(0, m_activities->contentsRect().width() - 24);
+}
+
+void CExerciseDatabaseDlg::Resized()
+{
+    FitColumns();
 }
 
 void CExerciseDatabaseDlg::accept()

@@ -20,7 +20,13 @@ public:
     QTreeWidget* Activities() const { return m_activities; }
     void accept() override;
 
+protected:
+    void Resized() override;
+
 private:
+    // The one column within the list's width.
+    void FitColumns();
+
     QTreeWidget* m_activities;
     QComboBox* m_time;
     quint32 m_activity = 0;

@@ -17,10 +17,7 @@ CRecentFoodsDlg::CRecentFoodsDlg(RecordStore& store, QWidget* parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setIconSize(QSize(16, 13));
     m_list->setHeaderLabels({tr("Food"), tr("Serving Size")});
-    const int w = m_list->contentsRect().width(); // the client width, before any layout
-    // 12 : 8, within the list's width.
-    m_list->setColumnWidth(0, w * 12 / 20);
-    m_list->setColumnWidth(1, w - w * 12 / 20);
+    FitColumns();
     // Oldest first, each put on top: the latest use leads the list.
     CLruFoodsTable recent(store);
     recent.Reopen(CLruFoodsTable::kLastUseProp);
@@ -37,6 +34,20 @@ CRecentFoodsDlg::CRecentFoodsDlg(RecordStore& store, QWidget* parent)
     }
     AddButtons();
     ChooseFrom(m_list);
+    MakeResizable(0.4, 0.75);
+    AnchorWidget(m_list, kGrowRight | kGrowDown);
+}
+
+void CRecentFoodsDlg::FitColumns()
+{
+    const int w = m_list->contentsRect().width(); // the client width, before any layout
+    m_list->setColumnWidth(0, w * 12 / 20);
+    m_list->setColumnWidth(1, w - w * 12 / 20);
+}
+
+void CRecentFoodsDlg::Resized()
+{
+    FitColumns();
 }
 
 void CRecentFoodsDlg::accept()

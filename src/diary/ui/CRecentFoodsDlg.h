@@ -20,7 +20,13 @@ public:
     QTreeWidget* Foods() const { return m_list; }
     void accept() override;
 
+protected:
+    void Resized() override;
+
 private:
+    // 12 : 8, within the list's width.
+    void FitColumns();
+
     QTreeWidget* m_list;
     quint32 m_foodId = 0;
 };

@@ -99,6 +99,10 @@ CFoodPropertiesDlg::CFoodPropertiesDlg(CFoodDBDoc& doc, const DataFolders& folde
     add(CommandId::kServingSizes, tr("Serving sizes"), &CFoodPropertiesDlg::ServingSizes);
     add(CommandId::kDetails, tr("Details"), &CFoodPropertiesDlg::Details);
     AddButtons();
+    MakeResizable(0.4, 0.75);
+    AnchorWidget(m_name, kGrowRight);
+    AnchorWidget(m_list, kGrowRight | kGrowDown);
+    AnchorWidget(m_commands, kGrowRight | kStickBottom);
     ShowFood();
 }
 

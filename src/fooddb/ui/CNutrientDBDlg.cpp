@@ -12,6 +12,7 @@
 #include "fooddb/ui/FoodIcons.h"
 #include "platform/IWaitCursor.h"
 #include "platform/WaitCursorScope.h"
+#include "profile/NumberFormat.h"
 #include "ui/CommandId.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -27,6 +29,15 @@ namespace {
 constexpr int kListTop = 128;
 constexpr int kListHeight = 141;
 constexpr int kBarTop = kListTop + kListHeight + 1;
+// The food list's columns: the name, then the energy and the name of the default serving, shown
+// when the list is wider than the screen's.
+constexpr int kNameColumn = 0;
+constexpr int kEnergyColumn = 1;
+constexpr int kServingColumn = 2;
+// The name column of the screen's list, scrolled across.
+constexpr int kScreenNameWidth = 640;
+// The least a name keeps beside the energy and the serving.
+constexpr int kLeastNameWidth = 140;
 
 } // namespace
 
@@ -60,8 +71,10 @@ CNutrientDBDlg::CNutrientDBDlg(CFoodDBDoc& doc, const DataFolders& folders, IMes
     Form::Place(m_tree, 1020, 0, 25, kWidth, 100);
     m_list = Form::Add<QTreeWidget>(this, 1021, 0, kListTop, kWidth, kListHeight);
     m_list->setHeaderHidden(true);
-    m_list->setHeaderLabels({tr("Food describtion")});
-    m_list->setColumnWidth(0, 640);
+    m_list->setHeaderLabels({tr("Food describtion"), tr("Energy"), tr("Serving")});
+    m_list->setColumnWidth(kNameColumn, kScreenNameWidth);
+    m_list->setColumnHidden(kEnergyColumn, true);
+    m_list->setColumnHidden(kServingColumn, true);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -87,6 +100,15 @@ CNutrientDBDlg::CNutrientDBDlg(CFoodDBDoc& doc, const DataFolders& folders, IMes
             if (b->property("id").toInt() == id)
                 b->setGeometry(b->x(), kBarTop + 25, b->width(), 22);
     PlaceSearchButtons(false);
+
+    // A larger dialog gives the room to the food list.
+    MakeResizable(0.45, 0.85);
+    AnchorWidget(m_find, kGrowRight);
+    AnchorWidget(m_searchButton, kStickRight);
+    AnchorWidget(m_nextButton, kStickRight);
+    AnchorWidget(m_tree, kGrowRight);
+    AnchorWidget(m_list, kGrowRight | kGrowDown);
+    AnchorWidget(m_commands, kGrowRight | kStickBottom);
 
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_searching)
@@ -148,7 +170,7 @@ void CNutrientDBDlg::CreateCommandBar()
 void CNutrientDBDlg::PlaceSearchButtons(bool searching)
 {
     m_nextButton->setVisible(searching);
-    m_searchButton->setGeometry(searching ? kWidth - 100 : kWidth - 56, 1, 52, 21);
+    m_searchButton->setGeometry(searching ? width() - 100 : width() - 56, 1, 52, 21);
 }
 
 void CNutrientDBDlg::ToggleFilter()
@@ -209,7 +231,7 @@ void CNutrientDBDlg::ShowMatches()
         const FoodRecord& food = foods.Buffer();
         if (m_filter && !m_doc.FoodFitsFilters(food))
             continue;
-        rows.push_back({food.id, food.name, FoodList::Picture(food)});
+        rows.push_back(FoodList::Row(food));
         folders.push_back(food.folderId);
     }
     ShowRows(rows);
@@ -235,18 +257,43 @@ void CNutrientDBDlg::FillFoodList()
     ShowRows(RowsOf(m_tree->SelectedFolder().value_or(FoodTree::kRoot)));
 }
 
-void CNutrientDBDlg::ShowRows(const std::vector<FoodListRow>& rows)
+void CNutrientDBDlg::ShowRows(std::vector<FoodListRow> rows)
 {
     m_list->clear();
+    m_foodList.AddServings(rows);
+    const QString kcal = tr(" kcal");
     QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
     for (const FoodListRow& row : rows) {
-        auto* item = new QTreeWidgetItem({row.name});
+        auto* item = new QTreeWidgetItem({row.name, FormatFixed(row.kcal, 0, 0) + kcal, row.serving});
+        item->setTextAlignment(kEnergyColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setIcon(0, FoodIcons::ForFood(row.picture));
         item->setData(0, Qt::UserRole, row.id);
         item->setData(0, kPictureRole, static_cast<int>(row.picture));
         items << item;
     }
     m_list->addTopLevelItems(items);
+}
+
+void CNutrientDBDlg::Resized()
+{
+    // Below the room for a name beside them, the list is the screen's: names alone, scrolled across.
+    const int energy = m_list->fontMetrics().horizontalAdvance(FormatFixed(99999, 0, 0) + tr(" kcal")) + 12;
+    // The list's width, a scroll bar's room left aside whether it shows now or after a refill.
+    const int room =
+        m_list->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - energy;
+    const bool wide = width() > kWidth && room >= kLeastNameWidth + kLeastNameWidth / 2;
+    m_list->setColumnHidden(kEnergyColumn, !wide);
+    m_list->setColumnHidden(kServingColumn, !wide);
+    if (!wide) {
+        m_list->setColumnWidth(kNameColumn, kScreenNameWidth);
+        return;
+    }
+    // Three fifths of what the energy leaves to the name, the rest to the serving.
+    const int name = room * 3 / 5;
+    m_list->setColumnWidth(kNameColumn, name);
+    m_list->setColumnWidth(kEnergyColumn, energy);
+    m_list->setColumnWidth(kServingColumn, room - name);
 }
 
 std::vector<quint32> CNutrientDBDlg::SelectedFoods() const

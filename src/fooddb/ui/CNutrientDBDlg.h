@@ -71,12 +71,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Resized() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateCommandBar();
     std::vector<FoodListRow> RowsOf(quint32 folderId);
-    void ShowRows(const std::vector<FoodListRow>& rows);
+    // With the default servings and their energy.
+    void ShowRows(std::vector<FoodListRow> rows);
     void OpenFind(const QString& typed);
     void ShowMatches();
     void CloseFind();

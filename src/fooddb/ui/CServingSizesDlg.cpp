@@ -22,9 +22,7 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({tr("Description"), tr("Weight")});
-    const int w = m_list->contentsRect().width();
-    m_list->setColumnWidth(0, 6 * w / 8);
-    m_list->setColumnWidth(1, 2 * w / 8 - 6);
+    FitColumns();
     m_list->headerItem()->setTextAlignment(1, Qt::AlignRight);
     // Each command shows the list anew when it has changed something.
     const auto run = [this](bool (CServingSizesDlg::*command)()) {
@@ -49,6 +47,21 @@ CServingSizesDlg::CServingSizesDlg(RecordStore& store, quint32 foodId, quint32 d
                 [run, command = c.command] { run(command); });
     AddButtons();
     Fill();
+    MakeResizable(0.4, 0.75);
+    AnchorWidget(m_list, kGrowRight | kGrowDown);
+    AnchorWidget(m_commands, kGrowRight | kStickBottom);
+}
+
+void CServingSizesDlg::FitColumns()
+{
+    const int w = m_list->contentsRect().width();
+    m_list->setColumnWidth(0, 6 * w / 8);
+    m_list->setColumnWidth(1, 2 * w / 8 - 6);
+}
+
+void CServingSizesDlg::Resized()
+{
+    FitColumns();
 }
 
 CServingSizesDlg::~CServingSizesDlg() = default;

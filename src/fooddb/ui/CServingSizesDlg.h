@@ -26,7 +26,12 @@ public:
     QTreeWidget* Sizes() const { return m_list; }
     QAction* Command(int id) const { return m_commands->Command(id); }
 
+protected:
+    void Resized() override;
+
 private:
+    // 6 : 2 within the list's width.
+    void FitColumns();
     void Fill();
     // The commands; true when they changed a serving size or the default.
     bool New();
