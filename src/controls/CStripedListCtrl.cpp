@@ -1,5 +1,6 @@
 #include "CStripedListCtrl.h"
 
+#include "controls/ItemViewCell.h"
 #include "controls/ProgramFont.h"
 
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 const QColor CStripedListCtrl::kEvenRow(224, 224, 255);
 const QColor CStripedListCtrl::kOddRow(200, 200, 255);
@@ -35,6 +37,15 @@ public:
         return size;
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // A day of the diary in a large window has hundreds of cells: their texts laid out once.
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        if (!m_cells.Paint(painter, cell))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -42,8 +53,35 @@ protected:
         const auto* list = static_cast<const CStripedListCtrl*>(parent());
         if (!(option->state & QStyle::State_Selected))
             option->backgroundBrush = CStripedListCtrl::RowColor(index.row());
-        option->palette.setColor(QPalette::Text, list->CellTextColor(index.column()));
+        const QPalette::ColorGroup group = option->palette.currentColorGroup();
+        option->palette = CellPalette(option->palette, list->CellTextColor(index.column()));
+        option->palette.setCurrentColorGroup(group);
     }
+
+private:
+    // The view's colours with a cell's text colour, made once for each: every cell of a large
+    // list would otherwise copy the whole palette.
+    QPalette CellPalette(const QPalette& view, const QColor& text) const
+    {
+        for (const Colours& kept : m_kept)
+            if (kept.view.isCopyOf(view) && kept.text == text)
+                return kept.cell;
+        if (m_kept.size() >= 4)
+            m_kept.erase(m_kept.begin());
+        QPalette cell = view;
+        cell.setColor(QPalette::Text, text);
+        m_kept.push_back({view, text, cell});
+        return cell;
+    }
+
+    struct Colours
+    {
+        QPalette view;
+        QColor text;
+        QPalette cell;
+    };
+    mutable std::vector<Colours> m_kept;
+    mutable ItemViewCell m_cells;
 };
 
 // The heading of the kept columns: its last column ends as in the list, where more follow.
