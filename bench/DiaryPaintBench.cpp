@@ -1,6 +1,6 @@
 // The diary of a 50-entry day in a maximized 1600 x 1000 window: the time to read the day, lay
-// out its list and paint the whole window, mean and worst, and the first time (its texts not
-// shaped before).
+// out its list and paint the whole window, mean and worst, and the time of the window's first
+// painting.
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNutritionApp.h"
 #include "app/ui/ProgramStyle.h"
@@ -99,10 +99,15 @@ void BM_PaintMaximizedDiary(benchmark::State& state)
     // an opaque child that was not marked dirty as it was (the rows every other time).
     QImage window(frame.size() * frame.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     window.setDevicePixelRatio(frame.devicePixelRatio());
+    // The window painted once, as it is on the screen before its day changes: the first painting
+    // of an image (its memory touched for the first time) is reported apart.
+    QElapsedTimer cold;
+    cold.start();
+    frame.render(&window);
+    const double first = cold.nsecsElapsed() / 1e6;
     PaintCount rows;
     diary->List()->viewport()->installEventFilter(&rows);
     double worst = 0;
-    double first = -1;
     double update = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -110,10 +115,7 @@ void BM_PaintMaximizedDiary(benchmark::State& state)
         diary->OnDocumentUpdate(); // the day read and its rows laid out
         update += timer.nsecsElapsed() / 1e6;
         frame.render(&window); // the whole window painted, at once
-        const double ms = timer.nsecsElapsed() / 1e6;
-        worst = std::max(worst, ms);
-        if (first < 0)
-            first = ms;
+        worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     }
     if (rows.paints != state.iterations()) {
         state.SkipWithError("the list's rows were not painted every time");
