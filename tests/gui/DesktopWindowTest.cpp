@@ -279,6 +279,13 @@ TEST_F(LargeDiaryTest, TimeAndNameStayInViewWhileTheNutrientsScroll)
     EXPECT_GT(first, 0);
     EXPECT_EQ(kept->indexAt(QPoint(1, 1)).row(), first) << "the rows line up";
 
+    // The name widened by its heading in the kept part is widened in the list, and the kept
+    // part with it.
+    const int nameWidth = list->columnWidth(1);
+    kept->header()->resizeSection(1, nameWidth + 20);
+    EXPECT_EQ(list->columnWidth(1), nameWidth + 20);
+    EXPECT_EQ(kept->width(), keptWidth + 20);
+
     // Back at the least size: no part kept.
     Frame().resize(Frame().minimumSize());
     QApplication::processEvents();
