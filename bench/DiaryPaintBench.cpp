@@ -1,8 +1,10 @@
 // The diary of a 50-entry day in a maximized 1600 x 1000 window: the time to read the day, lay
-// out its list and paint the whole window, mean and worst.
+// out its list and paint the whole window, mean and worst, and the time of the window's first
+// painting.
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CNutritionApp.h"
 #include "app/ui/ProgramStyle.h"
+#include "controls/CStripedListCtrl.h"
 #include "diary/CFoodDBDoc.h"
 #include "diary/ui/CFoodDBView.h"
 #include "platform/AppEnvironment.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,6 +27,17 @@ struct NoWaitCursor : IWaitCursor
 {
     void Begin() override {}
     void End() override {}
+};
+
+// Counts the paintings of a widget.
+struct PaintCount : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
 };
 
 void BM_PaintMaximizedDiary(benchmark::State& state)
@@ -81,6 +95,18 @@ void BM_PaintMaximizedDiary(benchmark::State& state)
     frame.resize(1600, 1000);
     QApplication::processEvents();
     auto* diary = qobject_cast<CFoodDBView*>(frame.CurrentView());
+    // Every widget of the window painted, the list's rows too: a repaint of the frame would leave
+    // an opaque child that was not marked dirty as it was (the rows every other time).
+    QImage window(frame.size() * frame.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    window.setDevicePixelRatio(frame.devicePixelRatio());
+    // The window painted once, as it is on the screen before its day changes: the first painting
+    // of an image (its memory touched for the first time) is reported apart.
+    QElapsedTimer cold;
+    cold.start();
+    frame.render(&window);
+    const double first = cold.nsecsElapsed() / 1e6;
+    PaintCount rows;
+    diary->List()->viewport()->installEventFilter(&rows);
     double worst = 0;
     double update = 0;
     for (auto _ : state) {
@@ -88,10 +114,15 @@ void BM_PaintMaximizedDiary(benchmark::State& state)
         timer.start();
         diary->OnDocumentUpdate(); // the day read and its rows laid out
         update += timer.nsecsElapsed() / 1e6;
-        frame.repaint(); // the whole window painted into its backing store, at once
+        frame.render(&window); // the whole window painted, at once
         worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     }
+    if (rows.paints != state.iterations()) {
+        state.SkipWithError("the list's rows were not painted every time");
+        return;
+    }
     state.counters["worst_ms"] = worst;
+    state.counters["first_ms"] = first;
     // Of the mean, the part that reads the day and fills the list.
     state.counters["update_ms"] = update / static_cast<double>(state.iterations());
     state.counters["rows"] = 50;

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QTreeWidget>
 
+class QTreeView;
+
 // The list of the diary and the reports: rows striped in two blues, text from the second
 // column on in navy, the first column in the normal text colour.
 class CStripedListCtrl : public QTreeWidget
@@ -30,10 +32,31 @@ public:
     void FitColumns(const QList<int>& designed, int stretching);
     // Every row is this high, whatever its icon.
     int RowHeight() const;
+    // Keeps the first `count` columns (in the order shown) in view at the left while the others
+    // scroll sideways, whenever the columns do not all fit and the kept ones leave the others at
+    // least as much room as they take. A second view over the same rows and selection lies over
+    // them; clicks, keys, menus and the wheel act on the list whichever part they reach.
+    void SetFrozenColumns(int count);
+    // The view over the kept columns: visible only while they are kept.
+    QTreeView* FrozenPart() const { return m_frozen; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int HeadingMargin() const;
     void ElideHeaders();
+    // Gives the kept columns' view the list's order and widths and lays it over them, or hides it.
+    void PlaceFrozenPart();
+    bool FrozenShown() const;
 
     QStringList m_headers;
+    QTreeView* m_frozen = nullptr;
+    int m_frozenCount = 0;
+    bool m_placing = false;
 };

@@ -1,12 +1,18 @@
 #include "controls/CColorEdit.h"
 #include "controls/CDateEdit.h"
+#include "controls/CStripedListCtrl.h"
 #include "controls/CTransparentStatic.h"
+#include "controls/ItemViewCell.h"
 #include "platform/ui/QtMessageBox.h"
 #include "support/GuiFixture.h"
 #include "ui/CDatePicker.h"
+#include "ui/CommandIcons.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -116,6 +122,97 @@ TEST_F(ControlsTest, TransparentStaticTitleAndBlink)
     EXPECT_NE(blinked, steady);
     title.SetBlink(CTransparentStatic::Blink::None);
     EXPECT_EQ(title.grab().toImage(), steady);
+}
+
+// A cell of a striped list painted with its text laid out once looks exactly as the style paints
+// it; the cells it does not cover are left to the style.
+TEST_F(ControlsTest, AListCellIsPaintedAsTheStyleDoes)
+{
+    CStripedListCtrl list;
+    list.setIconSize(QSize(16, 13));
+    list.resize(300, 200);
+    list.show();
+    struct Case
+    {
+        const char* name;
+        QString text;
+        Qt::Alignment alignment;
+        int width;
+        bool icon;
+        QStyle::State state;
+        QStyleOptionViewItem::ViewItemFeatures more;
+        bool covered;
+        bool bold = false;
+    };
+    const QStyle::State plain = QStyle::State_Enabled;
+    const QStyle::State chosen = QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Active;
+    const QString name = QStringLiteral("Bread, whole wheat, toasted");
+    const Case cases[] = {
+        {"a number at the right", QStringLiteral(" 250.0"), Qt::AlignRight, 47, false, plain, {}, true},
+        {"a name at the left", name, Qt::AlignLeft, 200, false, plain, {}, true},
+        {"a time with its icon", QStringLiteral("07:45"), Qt::AlignLeft, 59, true, plain, {}, true},
+        {"chosen with the keys", QStringLiteral("07:45"), Qt::AlignLeft, 59, true, chosen, {}, true},
+        {"chosen without them", name, Qt::AlignLeft, 200, false, chosen & ~QStyle::State_Active, {}, true},
+        {"greyed", QStringLiteral(" 12.5"), Qt::AlignRight, 47, false, QStyle::State_None, {}, true},
+        {"no text", QString(), Qt::AlignLeft, 47, true, plain, {}, true},
+        {"just fits", QStringLiteral("Fiber"), Qt::AlignRight, 30, false, plain, {}, true},
+        {"cut short", name, Qt::AlignLeft, 60, false, plain, {}, false},
+        {"two lines", QStringLiteral("Bread\ntoasted"), Qt::AlignLeft, 200, false, plain, {}, false},
+        {"wrapped", name, Qt::AlignLeft, 200, false, plain, QStyleOptionViewItem::WrapText, false},
+        // The texts painted before, in other places and fonts.
+        {"a time at the right", QStringLiteral("07:45"), Qt::AlignRight, 80, false, plain, {}, true},
+        {"a number at the left", QStringLiteral(" 250.0"), Qt::AlignLeft, 47, false, plain, {}, true},
+        {"a number wider", QStringLiteral(" 250.0"), Qt::AlignRight, 90, false, plain, {}, true},
+        {"a name in bold", name, Qt::AlignLeft, 200, false, plain, {}, true, true},
+    };
+    ItemViewCell cells; // one for every cell, as a list has
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row : {0, 1}) {
+            QStyleOptionViewItem cell;
+            cell.initFrom(&list);
+            cell.widget = &list;
+            cell.state = c.state;
+            cell.rect = QRect(3, 2, c.width, list.RowHeight());
+            cell.font = list.font();
+            cell.font.setBold(c.bold);
+            cell.fontMetrics = QFontMetrics(cell.font);
+            cell.text = c.text;
+            cell.features = QStyleOptionViewItem::HasDisplay | c.more;
+            if (c.icon) {
+                cell.features |= QStyleOptionViewItem::HasDecoration;
+                cell.icon = CommandIcons::ForRow(row);
+                cell.decorationSize = list.iconSize();
+            }
+            cell.decorationPosition = QStyleOptionViewItem::Left;
+            cell.decorationAlignment = Qt::AlignCenter;
+            cell.displayAlignment = c.alignment | Qt::AlignVCenter;
+            cell.textElideMode = Qt::ElideRight;
+            cell.showDecorationSelected = true;
+            cell.backgroundBrush = CStripedListCtrl::RowColor(row);
+            cell.palette.setColor(QPalette::Text, list.CellTextColor(1));
+            const auto paint = [&](const std::function<void(QPainter*)>& how) {
+                QImage image(QSize(c.width + 6, list.RowHeight() + 4) * 2,
+                             QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(2);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                how(&painter);
+                return image;
+            };
+            bool covered = false;
+            const QImage fast = paint([&](QPainter* p) { covered = cells.Paint(p, cell); });
+            const QImage again = paint([&](QPainter* p) { cells.Paint(p, cell); });
+            const QImage styled = paint(
+                [&](QPainter* p) { list.style()->drawControl(QStyle::CE_ItemViewItem, &cell, p, &list); });
+            EXPECT_EQ(covered, c.covered) << "row " << row;
+            if (covered)
+                EXPECT_TRUE(fast == styled && again == styled) << "row " << row;
+            else
+                EXPECT_TRUE(fast == paint([](QPainter*) {}))
+                    << "row " << row << ": painted though not covered";
+        }
+    }
 }
 
 TEST_F(ControlsTest, WithoutAScreenNoQuestionIsAgreedTo)

@@ -98,6 +98,8 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     m_list->setIconSize(QSize(16, 13));
     m_list->header()->setSectionsMovable(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The time and the name stay in view while the nutrients scroll, where there is room for both.
+    m_list->SetFrozenColumns(2);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { EditSelected(); });
     m_list->installEventFilter(this);
     // Press and hold (a right click) on the list: Copy to...
