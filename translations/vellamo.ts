@@ -884,6 +884,10 @@
         <source>&amp;Save as PDF...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMealPropertiesDlg</name>
