@@ -349,6 +349,11 @@ int CStripedListCtrl::HeadingWidth(int column) const
     return std::max(styled, whole);
 }
 
+int CStripedListCtrl::ContentWidth(int column) const
+{
+    return sizeHintForColumn(column);
+}
+
 void CStripedListCtrl::FitColumns(const QList<int>& designed, int stretching)
 {
     // The vertical scroll bar may come with more rows: its room is kept free.
@@ -359,8 +364,16 @@ void CStripedListCtrl::FitColumns(const QList<int>& designed, int stretching)
     for (int c = 0; c < headed.size(); ++c)
         headed[c] = std::max(widths[c], HeadingWidth(c));
     const auto sum = [](const QList<int>& w) { return std::accumulate(w.begin(), w.end(), 0); };
-    if (sum(headed) <= client)
+    if (sum(headed) <= client) {
         widths = headed;
+        // Then, where there is room for it, every text of the rows in view whole.
+        QList<int> whole = headed;
+        for (int c = 0; c < whole.size(); ++c)
+            if (c != stretching)
+                whole[c] = std::max(headed[c], ContentWidth(c));
+        if (sum(whole) <= client)
+            widths = whole;
+    }
     if (stretching >= 0 && stretching < widths.size())
         widths[stretching] += std::max(0, client - sum(widths));
     for (int c = 0; c < widths.size(); ++c)

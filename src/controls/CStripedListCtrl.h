@@ -27,8 +27,11 @@ public:
     void SetHeaderLabels(const QStringList& labels);
     // The width a column needs to show its whole heading.
     int HeadingWidth(int column) const;
+    // The width a column needs to show the texts of its rows in view whole.
+    int ContentWidth(int column) const;
     // Gives the columns their widths as designed, or, when the list has room for them all, at
-    // least their headings' widths, with what is left to the stretching column.
+    // least their headings' widths, and their rows' texts' too where there is room for those,
+    // with what is left to the stretching column.
     void FitColumns(const QList<int>& designed, int stretching);
     // Every row is this high, whatever its icon.
     int RowHeight() const;

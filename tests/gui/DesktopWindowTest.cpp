@@ -113,7 +113,7 @@ protected:
         Start();
         for (int i = 0; i < 40; ++i)
             Doc().AddMealEntry(
-                1001, 30 + i, 1, QString(),
+                1001, 30 + i, i % 2 ? 1 : 1.5, i % 2 ? QString() : QStringLiteral("1 slice (1 oz), toasted"),
                 FileTime(m_env->TheClock().Today().Ticks() +
                          static_cast<quint64>(6 * 60 + 15 * i) * 60 * FileTime::kTicksPerSecond));
         Frame().ShowView(CFoodDBView::kTemplate);
@@ -152,6 +152,14 @@ TEST_F(LargeDiaryTest, TheDiaryUsesTheRoomOfALargeWindow)
     EXPECT_FALSE(list->FrozenPart()->isVisible());
     for (int c = 0; c < DiaryScreen::kColumns; ++c)
         EXPECT_EQ(list->headerItem()->text(c), DiaryScreen::ColumnHeaders()[c]) << "a heading cut short";
+    for (int c = 0; c < DiaryScreen::kColumns; ++c)
+        EXPECT_LE(list->ContentWidth(c), list->columnWidth(c)) << "a text cut short in column " << c;
+    // A longer text the day gets later widens its column too.
+    Doc().AddMealEntry(1001, 200, 2, QStringLiteral("1 large slice from a round loaf, toasted golden brown"),
+                       FileTime(m_env->TheClock().Today().Ticks()));
+    Doc().UpdateAllViews();
+    QApplication::processEvents();
+    EXPECT_LE(list->ContentWidth(3), list->columnWidth(3)) << "the new amount cut short";
     EXPECT_GT(list->columnWidth(1), nameWidth);
     // The summary's whole labels ("Carbohydrate:" for "Carb:") push its fields right.
     const int room = QFontMetrics(ProgramFont(13)).horizontalAdvance(QStringLiteral("Carbohydrate:"));

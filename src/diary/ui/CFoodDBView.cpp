@@ -97,6 +97,10 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setIconSize(QSize(16, 13));
     m_list->header()->setSectionsMovable(true);
+    connect(m_list->header(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_fitting)
+            m_columnsByUser = true;
+    });
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The time and the name stay in view while the nutrients scroll, where there is room for both.
     m_list->SetFrozenColumns(2);
@@ -234,6 +238,9 @@ void CFoodDBView::Redraw()
         m_second[i]->setVisible(m_lines[i].showSecond);
     }
     RestoreColumnOrder(profile.columnOrder);
+    // The day's texts may want other widths.
+    if (!m_columnWidths.isEmpty())
+        FitColumns();
     PlaceSummary();
     update();
 }
@@ -278,12 +285,22 @@ void CFoodDBView::PlaceList()
     if (m_list->width() == m_placedWidth)
         return;
     m_placedWidth = m_list->width();
-    if (wider == 0) {
+    m_columnsByUser = false;
+    FitColumns();
+}
+
+void CFoodDBView::FitColumns()
+{
+    if (m_columnsByUser)
+        return;
+    m_fitting = true;
+    if (m_list->width() <= kListWidth) {
         for (int c = 0; c < DiaryScreen::kColumns; ++c)
             m_list->setColumnWidth(c, m_columnWidths[c]);
     } else {
         m_list->FitColumns(m_columnWidths, 1);
     }
+    m_fitting = false;
 }
 
 void CFoodDBView::resizeEvent(QResizeEvent* event)

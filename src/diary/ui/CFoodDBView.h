@@ -64,6 +64,8 @@ private:
     // The list below the summary lines: at the screen's own size as it was designed; in a larger
     // window over all the room, the name taking the width that is left when every column fits.
     void PlaceList();
+    // The columns' widths for the list's width and rows, unless the user set them since.
+    void FitColumns();
     // The summary lines, weight and day values: as designed, or in a wider window with the whole
     // labels and the fields moved right to make room for them.
     void PlaceSummary();
@@ -90,10 +92,12 @@ private:
     void RestoreColumnOrder(const QString& order);
 
     CStripedListCtrl* m_list = nullptr;
-    QList<int> m_columnWidths; // as designed for the screen's own size
-    int m_placedWidth = 0;     // the list's width its columns were set for
-    int m_summaryShift = 0;    // how far right the summary's fields stand of where designed
-    int m_firstFieldX = 0;     // where the labels end as designed
+    QList<int> m_columnWidths;    // as designed for the screen's own size
+    int m_placedWidth = 0;        // the list's width its columns were set for
+    bool m_columnsByUser = false; // a column widened or narrowed by the user since then
+    bool m_fitting = false;
+    int m_summaryShift = 0; // how far right the summary's fields stand of where designed
+    int m_firstFieldX = 0;  // where the labels end as designed
     std::vector<std::pair<QWidget*, int>> m_summaryFields; // each with its designed x
     CColorEdit* m_weight = nullptr;
     std::array<CColorEdit*, 4> m_params{};
