@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -295,6 +296,28 @@ bool CStripedListCtrl::eventFilter(QObject* watched, QEvent* event)
 {
     // The menu of a long press and the wheel over the kept columns act as over the list.
     if (m_frozen && watched == m_frozen->viewport()) {
+        // So does the mouse: the list alone chooses rows, so Shift goes on from the row clicked
+        // last in either part. It is clicked on the same row in the first column wholly right of
+        // the kept part, which is in view, so nothing scrolls sideways.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+            event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            int x = m_frozen->width();
+            for (int visual = m_frozenCount; visual < header()->count(); ++visual) {
+                const int left = header()->sectionViewportPosition(header()->logicalIndex(visual));
+                if (left >= m_frozen->width()) {
+                    x = left + 1;
+                    break;
+                }
+            }
+            const QPoint at(std::min(x, viewport()->width() - 1),
+                            viewport()->mapFromGlobal(mouse->globalPosition().toPoint()).y());
+            QMouseEvent again(mouse->type(), at, viewport()->mapToGlobal(at), mouse->button(),
+                              mouse->buttons(), mouse->modifiers());
+            QCoreApplication::sendEvent(viewport(), &again);
+            event->setAccepted(again.isAccepted());
+            return true;
+        }
         if (event->type() == QEvent::ContextMenu) {
             const auto* menu = static_cast<QContextMenuEvent*>(event);
             QContextMenuEvent again(menu->reason(), viewport()->mapFromGlobal(menu->globalPos()),

@@ -264,6 +264,21 @@ TEST_F(LargeDiaryTest, TimeAndNameStayInViewWhileTheNutrientsScroll)
     EXPECT_TRUE(kept->selectionModel()->isRowSelected(7, QModelIndex()));
     EXPECT_FALSE(kept->selectionModel()->isRowSelected(6, QModelIndex()));
 
+    // Shift goes on from the row clicked last, whichever part it was clicked in.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(lastX + 5, list->visualRect(rows->index(2, last)).center().y()));
+    QTest::mouseClick(kept->viewport(), Qt::LeftButton, {}, kept->visualRect(rows->index(10, 1)).center());
+    QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list->selectedItems(),
+              (QList<QTreeWidgetItem*>{list->topLevelItem(10), list->topLevelItem(11)}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(lastX + 5, list->visualRect(rows->index(4, last)).center().y()));
+    QTest::mouseClick(kept->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      kept->visualRect(rows->index(6, 0)).center());
+    EXPECT_EQ(list->selectedItems().size(), 3) << "rows 4 to 6";
+    EXPECT_EQ(sideways->value(), sideways->maximum()) << "a click on the kept part scrolls nothing sideways";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(lastX + 5, y7));
+
     // A double click on either part opens that row's entry, and Enter the one chosen in the kept part.
     const auto time = [&](int row) { return list->topLevelItem(row)->text(0); };
     const QStringList expected{time(3), time(7), time(9)};
