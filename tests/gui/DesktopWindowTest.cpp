@@ -22,6 +22,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/QtMessageBox.h"
 #include "platform/ui/ScreenZoom.h"
+#include "platform/ui/WindowPlacement.h"
 #include "profile/DateRules.h"
 #include "profile/ui/CBmiTableDlg.h"
 #include "support/GuiFixture.h"
@@ -67,6 +68,29 @@ TEST_F(GuiTest, HelpWindowClosesOnKeysAndKeepsItsSize)
     window.close();
     HelpWindow again(&registry);
     EXPECT_LT(again.height(), 4000);
+}
+
+// A window flush with the screen's right and bottom edges comes back there at every zoom, whatever
+// the rounding of its pixels.
+TEST_F(GuiTest, AWindowAtTheScreensEdgeComesBackAtEveryZoom)
+{
+    Registry& registry = m_env->TheRegistry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(screen.right() - 1277, screen.bottom() - 700, 1278, 701);
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.25, 3.75}) {
+        QWidget window;
+        window.setGeometry(placed);
+        WindowPlacement::Keep(registry, QStringLiteral("Edge"), &window, scale);
+        QWidget again;
+        again.setMinimumSize(240, 320);
+        EXPECT_TRUE(WindowPlacement::Restore(registry, QStringLiteral("Edge"), &again, scale)) << scale;
+        EXPECT_TRUE(screen.contains(again.geometry())) << scale;
+        for (const auto& [now, was] : {std::pair{again.geometry().left(), placed.left()},
+                                       std::pair{again.geometry().top(), placed.top()},
+                                       std::pair{again.geometry().right(), placed.right()},
+                                       std::pair{again.geometry().bottom(), placed.bottom()}})
+            EXPECT_LE(std::abs(now - was), 1) << scale;
+    }
 }
 
 // The main window grows from the screen's own size, and what it was left at is kept for the next

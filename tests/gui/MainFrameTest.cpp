@@ -464,6 +464,9 @@ TEST_F(GuiTest, ZoomStepsWithinTheScreenShowTheWindowAnewAndAreKept)
     AddProfile(QStringLiteral("Anna"), true);
     Start();
     Frame().show();
+    // Low on the screen, where a larger window would reach past its bottom.
+    const QRect screen = Frame().screen()->availableGeometry();
+    Frame().move(screen.left() + 40, screen.bottom() - Frame().frameGeometry().height() - 10);
     const qreal start = Frame().devicePixelRatioF(); // the tests' own scale, as a user's would be
     const QSize size = Frame().size() * start;
     auto run = [this](int id) {
@@ -477,6 +480,7 @@ TEST_F(GuiTest, ZoomStepsWithinTheScreenShowTheWindowAnewAndAreKept)
         run(CMainFrame::kZoomIn);
         EXPECT_DOUBLE_EQ(Frame().devicePixelRatioF(), start * zoom / 100) << zoom;
         EXPECT_TRUE(Frame().isVisible()) << zoom;
+        EXPECT_TRUE(Frame().screen()->availableGeometry().contains(Frame().frameGeometry())) << zoom;
         EXPECT_EQ(ScreenZoom::Kept(m_env->TheRegistry()), zoom);
     }
     EXPECT_FALSE(Frame().Command(CMainFrame::kZoomIn)->isEnabled()) << "275 % does not fit 1000 pixels";

@@ -56,9 +56,13 @@ bool Restore(const Registry& registry, const QString& name, QWidget* window, dou
     Query(key, "Maximized", &maximized);
     if (!(scale > 0))
         scale = 1.0;
-    // Rounded inwards: a window kept at the screen's edge comes back on it.
-    kept = QRect(static_cast<int>(std::ceil(left / scale)), static_cast<int>(std::ceil(top / scale)),
-                 static_cast<int>(width / scale), static_cast<int>(height / scale));
+    // Its edges rounded inwards: a window kept at the screen's edge comes back on it.
+    const auto inwards = [scale](double edge, bool up) {
+        return static_cast<int>(up ? std::ceil(edge / scale - 1e-9) : std::floor(edge / scale + 1e-9));
+    };
+    const int x = inwards(left, true);
+    const int y = inwards(top, true);
+    kept = QRect(x, y, inwards(double(left) + width, false) - x, inwards(double(top) + height, false) - y);
     if (kept.width() < window->minimumWidth() || kept.height() < window->minimumHeight())
         return false;
     bool fits = false;
