@@ -47,7 +47,7 @@ void Picture(IDrawSurface& s, int width, int height, bool caption)
     height = std::clamp(height, 0, kHeight);
     if (height == 0)
         return;
-    const int dx = (width - kWidth) / 2;
+    const int dx = MiddleOffset(width);
     s.SetClip(0, 0, width, height);
     Sky(s, width, height);
     if (height > kBannerHeight)
@@ -68,6 +68,11 @@ void DrawIcon(IDrawSurface& s)
     // The mark on a pale sky disc, centred in the square.
     s.FillEllipse(2, 2, kIconSize - 4, kIconSize - 4, Color{214, 232, 255});
     Mark(s, kIconSize / 2 - 120, kIconSize / 2 - 76);
+}
+
+int MiddleOffset(int width)
+{
+    return std::max(0, width - kWidth) / 2;
 }
 
 void Draw(IDrawSurface& s, int height, bool caption)

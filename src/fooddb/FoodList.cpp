@@ -33,9 +33,10 @@ void FoodList::AddServings(std::vector<FoodListRow>& rows)
     for (FoodListRow& row : rows) {
         double kcalPer100g = row.kcalPer100g;
         if (row.picture == FoodPicture::Composite || row.picture == FoodPicture::FatComposite) {
+            // From its components as the label has it; the stored figure where they cannot be read.
             FoodData food;
-            m_records.LoadFood(row.id, &food);
-            kcalPer100g = food.values[Nutrient::Energy];
+            if (m_records.LoadFood(row.id, &food))
+                kcalPer100g = food.values[Nutrient::Energy];
         }
         const FoodServing serving =
             FoodServing::DefaultOf(m_sizes, row.defaultServingId, row.referenceWeight);

@@ -234,7 +234,12 @@ void CMainFrame::CreateCommands()
     // The window's size: kept for the next start.
     m_viewMenu->addSeparator();
     AddCommand(kZoomIn, tr("Zoom &in"), m_viewMenu, [this] {
-        ChangeZoom(ScreenZoom::Stepped(ScreenZoom::Current(), 1));
+        // On a smaller screen than the one it was zoomed on, Zoom in makes nothing smaller.
+        const int larger = ScreenZoom::Stepped(ScreenZoom::Current(), 1);
+        if (larger <= LargestZoom())
+            ChangeZoom(larger);
+        else
+            EnableZoomCommands();
     })->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     AddCommand(kZoomOut, tr("Zoom &out"), m_viewMenu, [this] {
         ChangeZoom(ScreenZoom::Stepped(ScreenZoom::Current(), -1));
@@ -243,6 +248,8 @@ void CMainFrame::CreateCommands()
         ChangeZoom(ScreenZoom::kMin);
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     EnableZoomCommands();
+    // The screen the window is on now decides how far it may zoom.
+    connect(m_viewMenu, &QMenu::aboutToShow, this, [this] { EnableZoomCommands(); });
 
     m_toolsMenu = new QMenu(tr("Tools"), this);
     AddCommand(CommandId::kImportNutrientDatabase, tr("&Import Nutrient Database"), m_toolsMenu,
