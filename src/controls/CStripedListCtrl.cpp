@@ -374,7 +374,32 @@ int CStripedListCtrl::HeadingWidth(int column) const
 
 int CStripedListCtrl::ContentWidth(int column) const
 {
-    return sizeHintForColumn(column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    const QAbstractItemModel* rows = model();
+    for (int r = 0; r < rows->rowCount(); ++r) {
+        const QModelIndex cell = rows->index(r, column);
+        // The text and whether a picture comes before it decide the width.
+        const QString key = QString::number(column) +
+                            (cell.data(Qt::DecorationRole).isNull() ? u'\n' : u'\r') +
+                            cell.data(Qt::DisplayRole).toString();
+        auto known = m_cellWidths.constFind(key);
+        if (known == m_cellWidths.constEnd()) {
+            if (m_cellWidths.size() > 4000)
+                m_cellWidths.clear();
+            known = m_cellWidths.insert(key, itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+        }
+        widest = std::max(widest, *known);
+    }
+    return widest;
+}
+
+void CStripedListCtrl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_cellWidths.clear();
+    QTreeWidget::changeEvent(event);
 }
 
 void CStripedListCtrl::FitColumns(const QList<int>& designed, int stretching)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QTreeWidget>
 
 class QTreeView;
@@ -27,7 +28,7 @@ public:
     void SetHeaderLabels(const QStringList& labels);
     // The width a column needs to show its whole heading.
     int HeadingWidth(int column) const;
-    // The width a column needs to show the texts of its rows in view whole.
+    // The width a column needs to show the texts of all its rows whole.
     int ContentWidth(int column) const;
     // Gives the columns their widths as designed, or, when the list has room for them all, at
     // least their headings' widths, and their rows' texts' too where there is room for those,
@@ -50,6 +51,7 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int HeadingMargin() const;
@@ -62,4 +64,6 @@ private:
     QTreeView* m_frozen = nullptr;
     int m_frozenCount = 0;
     bool m_placing = false;
+    // The width each text of a column takes in a cell, measured once: a day's texts repeat.
+    mutable QHash<QString, int> m_cellWidths;
 };
