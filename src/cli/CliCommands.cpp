@@ -27,6 +27,7 @@
 #include "storage/DatabaseConversion.h"
 
 #include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -367,6 +368,15 @@ int EntryCopy(CliContext& c)
     FileTime to;
     if (!c.args.Has(QStringLiteral("to")) || !ParseDate(c.args.Value(QStringLiteral("to")), &to))
         return Usage(QStringLiteral("--to must be a date as YYYY-MM-DD."));
+    // Without --time each copy keeps its entry's time of day.
+    std::optional<QTime> time;
+    if (c.args.Has(QStringLiteral("time"))) {
+        int hour = 0;
+        int minute = 0;
+        if (!ParseTime(c.args.Value(QStringLiteral("time")), &hour, &minute))
+            return Usage(QStringLiteral("--time must be a time of day as HH:MM."));
+        time = QTime(hour, minute);
+    }
     std::vector<quint32> ids;
     for (const QString& word : c.words) {
         quint32 id = 0;
@@ -374,7 +384,7 @@ int EntryCopy(CliContext& c)
             return Usage(QStringLiteral("entry copy takes entry ids."));
         ids.push_back(id);
     }
-    const std::vector<quint32> made = c.doc.CopyEntries(when.date, ids, to, &error);
+    const std::vector<quint32> made = c.doc.CopyEntries(when.date, ids, to, time, &error);
     if (made.empty())
         return Fail(error);
     for (quint32 id : made)

@@ -75,9 +75,11 @@ std::vector<CliVerb> MakeTable()
          "Deletes a meal or an exercise of that day, by the entry id \"entry list\" shows.",
          Options({"date"}), 1, 1, S::Writes, true, EntryDelete},
         {"entry copy", date + " --to YYYY-MM-DD [ID...]",
-         "Copies meals and exercises of the day (the ids given, or all of them) to the day of --to, at the "
-         "same times of day; what that day holds stays. Prints the new entry ids.",
-         Options({"date", "to"}), 0, -1, S::Writes, true, EntryCopy},
+         "Copies meals and exercises of the day (the ids given, or all of them) to the day of --to, with "
+         "--time HH:MM at that time, else at the same times of day; what that day holds stays. Onto the "
+         "same day the copies take a --time at which none of the entries copied is. Prints the new entry "
+         "ids.",
+         Options({"date", "to", "time"}), 0, -1, S::Writes, true, EntryCopy},
         {"weight set", date + " KG",
          "Sets the day's body weight, in kilograms whatever units the profile shows.", Options({"date"}), 1,
          1, S::Writes, true, WeightSet},

@@ -374,10 +374,11 @@ quint32 CFoodDBDoc::LogMeal(quint32 foodId, const QString& foodName, double gram
 }
 
 std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<quint32>& ids, FileTime to,
-                                             QString* error)
+                                             std::optional<QTime> time, QString* error)
 {
-    if (from.Date() == to.Date()) {
-        *error = tr("The entries are on that day already: please choose another day.");
+    const bool sameDay = from.Date() == to.Date();
+    if (sameDay && !time) {
+        *error = tr("The entries are on that day already: please choose another day, or another time.");
         return {};
     }
     SetCurrentDate(from);
@@ -398,13 +399,27 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
         *error = tr("There is nothing to copy on that day.");
         return {};
     }
+    // Ticks into a day, to the minute: the given time is a time of day in minutes.
+    constexpr quint64 kTicksPerMinute = 60 * FileTime::kTicksPerSecond;
+    const auto minuteOfDay = [](FileTime t) { return (t.Ticks() - t.Date().Ticks()) / kTicksPerMinute; };
+    const quint64 given = time ? static_cast<quint64>(time->hour() * 60 + time->minute()) : 0;
+    if (sameDay) {
+        for (const EntryRecord& e : copied) {
+            if (minuteOfDay(e.time) == given) {
+                *error = tr("An entry chosen is at %1 on that day already: please choose another time.")
+                             .arg(time->toString(QStringLiteral("HH:mm")));
+                return {};
+            }
+        }
+    }
     SetCurrentDate(to);
     std::vector<quint32> made;
     // The entries and the target day's figures (and its record for the companion) in one step.
     const bool ok = ChangeDay([&] {
         for (EntryRecord e : copied) {
-            // The same time of day on the other date.
-            e.time = FileTime(to.Date().Ticks() + (e.time.Ticks() - from.Date().Ticks()));
+            // The time given, else the same time of day on the other date.
+            e.time = time ? FileTime(to.Date().Ticks() + given * kTicksPerMinute)
+                          : FileTime(to.Date().Ticks() + (e.time.Ticks() - from.Date().Ticks()));
             const quint32 id = AddEntry(e);
             if (id == 0)
                 return false;

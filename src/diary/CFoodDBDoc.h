@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QTime>
 
 class IDatePicker;
 class IDocumentObserver;
@@ -116,13 +117,14 @@ public:
     quint32 LogMeal(quint32 foodId, const QString& foodName, double grams, double servings,
                     const QString& servingName, FileTime time);
     quint32 AddExerciseEntry(quint32 activity, quint32 minutes, FileTime time);
-    // Copies entries of a day (the ones listed, or every one when none is) to another day, each
-    // with its food, serving size, servings, grams or its activity and minutes, at its time of
-    // day; the entries already there stay. All or nothing, in the open profile's diary. Returns
-    // the new ids, or nothing with a message for the user in *error. The target day is computed
-    // and saved, and left displayed.
+    // Copies entries of a day (the ones listed, or every one when none is) to a day, each with
+    // its food, serving size, servings, grams or its activity and minutes, at the time given or
+    // else at its own time of day; the entries already there stay. Onto their own day they need a
+    // time at which none of them is. All or nothing, in the open profile's diary. Returns the new
+    // ids, or nothing with a message for the user in *error. The target day is computed and
+    // saved, and left displayed.
     std::vector<quint32> CopyEntries(FileTime from, const std::vector<quint32>& ids, FileTime to,
-                                     QString* error);
+                                     std::optional<QTime> time, QString* error);
     // The default serving of a food: its default serving size, or "Reference weight" with the
     // reference weight when that serving weighs nothing.
     Serving DefaultServing(quint32 foodId);

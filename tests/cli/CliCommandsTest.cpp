@@ -159,3 +159,31 @@ TEST_F(CliTest, ADayIsCopiedToAnother)
     EXPECT_TRUE(r.err.contains(QStringLiteral("on that day already"))) << r.err.toStdString();
     EXPECT_EQ(Cli(Words("entry copy --date 2026-12-07")).code, 2);
 }
+
+TEST_F(CliTest, EntriesAreCopiedWithinADayAtAnotherTime)
+{
+    Cli(Words("profile new Anna"));
+    const QString lunch = Cli(Words("meal add --date 2026-12-07 --food 7 --time 12:30")).out.trimmed();
+    Result r = Cli(Words("entry copy --date 2026-12-07 --to 2026-12-07 --time 19:00 ") + QStringList{lunch});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString copy = r.out.trimmed();
+    EXPECT_NE(copy, lunch) << "a new entry";
+    const QString list = Cli(Words("entry list --date 2026-12-07")).out;
+    EXPECT_EQ(list.count(QLatin1Char('\n')), 2) << list.toStdString();
+    EXPECT_TRUE(list.contains(copy + QStringLiteral("\t19:00"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(lunch + QStringLiteral("\t12:30"))) << list.toStdString();
+    // Twice 40 g of bread at 250 kcal per 100 g.
+    EXPECT_TRUE(
+        Cli(Words("day show --date 2026-12-07")).out.contains(QStringLiteral("Cals:             200 /")));
+    // At the time of an entry copied: refused, nothing written.
+    r = Cli(Words("entry copy --date 2026-12-07 --to 2026-12-07 --time 12:30"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("An entry chosen is at 12:30 on that day already")))
+        << r.err.toStdString();
+    EXPECT_EQ(Cli(Words("entry list --date 2026-12-07")).out, list);
+    // Another day at one time.
+    r = Cli(Words("entry copy --date 2026-12-07 --to 2026-12-08 --time 08:15"));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(Cli(Words("entry list --date 2026-12-08")).out.count(QStringLiteral("\t08:15\t")), 2);
+    EXPECT_EQ(Cli(Words("entry copy --date 2026-12-07 --to 2026-12-09 --time 25:00")).code, 2);
+}

@@ -10,7 +10,11 @@
 #include "profile/Measures.h"
 #include "support/TestStore.h"
 
+#include <QTime>
+
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -483,7 +487,7 @@ TEST_F(FoodDBDocTest, EntriesAndDaysAreCopiedToAnotherDay)
     m_doc->AddMealEntry(1, 40, 1, QStringLiteral("slice"), at(tuesday, 9, 0));
 
     QString error;
-    const std::vector<quint32> copies = m_doc->CopyEntries(monday, {}, tuesday, &error);
+    const std::vector<quint32> copies = m_doc->CopyEntries(monday, {}, tuesday, std::nullopt, &error);
     ASSERT_EQ(copies.size(), 3u) << error.toStdString();
     EXPECT_EQ(m_doc->CurrentDate(), tuesday);
     m_doc->ComputeDay(m_doc->Day().id);
@@ -511,12 +515,132 @@ TEST_F(FoodDBDocTest, EntriesAndDaysAreCopiedToAnotherDay)
 
     // Chosen entries only; a day onto itself and an entry of another day are refused.
     const std::vector<quint32> two =
-        m_doc->CopyEntries(monday, {breakfast, run}, FileTime::FromDate(2026, 12, 9), &error);
+        m_doc->CopyEntries(monday, {breakfast, run}, FileTime::FromDate(2026, 12, 9), std::nullopt, &error);
     EXPECT_EQ(two.size(), 2u);
-    EXPECT_TRUE(m_doc->CopyEntries(monday, {}, monday, &error).empty());
-    EXPECT_EQ(error, QStringLiteral("The entries are on that day already: please choose another day."));
-    EXPECT_TRUE(m_doc->CopyEntries(tuesday, {breakfast}, monday, &error).empty());
+    EXPECT_TRUE(m_doc->CopyEntries(monday, {}, monday, std::nullopt, &error).empty());
+    EXPECT_EQ(error, QStringLiteral(
+                         "The entries are on that day already: please choose another day, or another time."));
+    EXPECT_TRUE(m_doc->CopyEntries(tuesday, {breakfast}, monday, std::nullopt, &error).empty());
     EXPECT_EQ(error, QStringLiteral("There is no entry with the id %1 on that day.").arg(breakfast));
+}
+
+// Copies within a day take another time: new entries at that time, the originals stay; the
+// same day at the same time is refused, and another day keeps each entry's time unless one is given.
+TEST_F(FoodDBDocTest, CopiesWithinADayTakeAnotherTime)
+{
+    enum Chosen
+    {
+        kLunch,
+        kBreakfastAndRun,
+        kWholeDay
+    };
+    struct Case
+    {
+        const char* name;
+        Chosen chosen;
+        int toDays; // the target day, from the source day
+        std::optional<QTime> time;
+        std::vector<QTime> copiedAt; // empty: refused
+        double addedKcal;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"lunch again for dinner", kLunch, 0, QTime(19, 0), {QTime(19, 0)}, 375, ""},
+        {"the whole day at another time",
+         kWholeDay,
+         0,
+         QTime(21, 15),
+         {QTime(21, 15), QTime(21, 15), QTime(21, 15)},
+         575,
+         ""},
+        {"same day, no time",
+         kWholeDay,
+         0,
+         std::nullopt,
+         {},
+         0,
+         "The entries are on that day already: please choose another day, or another time."},
+        {"same day, same time",
+         kLunch,
+         0,
+         QTime(12, 30),
+         {},
+         0,
+         "An entry chosen is at 12:30 on that day already: please choose another time."},
+        {"same day, the time of one of them",
+         kWholeDay,
+         0,
+         QTime(8, 5),
+         {},
+         0,
+         "An entry chosen is at 08:05 on that day already: please choose another time."},
+        {"another day, own times", kBreakfastAndRun, 1, std::nullopt, {QTime(8, 5), QTime(7, 0)}, 200, ""},
+        {"another day, one time",
+         kBreakfastAndRun,
+         1,
+         QTime(12, 30),
+         {QTime(12, 30), QTime(12, 30)},
+         200,
+         ""},
+    };
+    FileTime source = FileTime::FromDate(2027, 1, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        source = source.AddDays(3); // each case on days of its own
+        const auto at = [](FileTime day, QTime t) {
+            return FileTime(day.Ticks() + static_cast<quint64>(t.msecsSinceStartOfDay()) * 10000);
+        };
+        ShowDay(source);
+        const quint32 breakfast =
+            m_doc->AddMealEntry(1, 80, 2, QStringLiteral("slice"), at(source, QTime(8, 5)));
+        const quint32 run = m_doc->AddExerciseEntry(3, 30, at(source, QTime(7, 0)));
+        const quint32 lunch = m_doc->AddMealEntry(1, 150, 1, QString(), at(source, QTime(12, 30)));
+        const std::vector<quint32> ids = c.chosen == kLunch             ? std::vector<quint32>{lunch}
+                                         : c.chosen == kBreakfastAndRun ? std::vector<quint32>{breakfast, run}
+                                                                        : std::vector<quint32>{};
+        ShowDay(source);
+        const std::vector<EntryRecord> originals = Entries();
+        const FileTime target = source.AddDays(c.toDays);
+        ShowDay(target);
+        const std::vector<EntryRecord> before = Entries();
+        const double kcalBefore = m_doc->Day().values[Nutrient::Energy];
+
+        QString error;
+        const std::vector<quint32> made = m_doc->CopyEntries(source, ids, target, c.time, &error);
+        ShowDay(target);
+        const std::vector<EntryRecord> after = Entries();
+        if (c.copiedAt.empty()) {
+            EXPECT_TRUE(made.empty());
+            EXPECT_EQ(error, QString::fromUtf8(c.error));
+            EXPECT_EQ(after.size(), before.size()) << "nothing written";
+            EXPECT_NEAR(m_doc->Day().values[Nutrient::Energy], kcalBefore, 1e-9);
+            continue;
+        }
+        ASSERT_EQ(made.size(), c.copiedAt.size()) << error.toStdString();
+        EXPECT_EQ(after.size(), before.size() + made.size()) << "the originals stay";
+        EXPECT_NEAR(m_doc->Day().values[Nutrient::Energy], kcalBefore + c.addedKcal, 1e-9);
+        std::vector<FileTime> times;
+        std::vector<FileTime> expected;
+        for (QTime t : c.copiedAt)
+            expected.push_back(at(target, t));
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_TRUE(std::none_of(before.begin(), before.end(), [&](const EntryRecord& e) {
+                return e.id == made[i];
+            })) << "a new id";
+            const auto copy = std::find_if(after.begin(), after.end(),
+                                           [&](const EntryRecord& e) { return e.id == made[i]; });
+            ASSERT_NE(copy, after.end());
+            times.push_back(copy->time);
+            EXPECT_TRUE(std::any_of(originals.begin(), originals.end(), [&](const EntryRecord& e) {
+                return e.foodId == copy->foodId && e.activity == copy->activity && e.weight == copy->weight &&
+                       e.servings == copy->servings && e.servingName == copy->servingName &&
+                       e.minutes == copy->minutes;
+            })) << "the food, serving, servings and grams, or the activity and minutes, of an entry copied";
+        }
+        std::sort(times.begin(), times.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(times, expected);
+    }
 }
 
 // Storing the day's figures keeps what another program stored meanwhile: its weight and day

@@ -16,11 +16,15 @@
 #include "ui/CDatePicker.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -659,6 +663,70 @@ TEST_F(DiaryViewTest, CopyToTakesTheChosenEntriesOrTheWholeDay)
     QTest::keyClick(&Frame(), Qt::Key_Right, Qt::AltModifier);
     Diary().List()->setFocus();
     QTest::keyClick(Diary().List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(
+        m_box.Texts().last(),
+        QStringLiteral("The entries are on that day already: please choose another day, or another time."));
+}
+
+TEST_F(DiaryViewTest, CopyToTheSameDayTakesAnotherTime)
+{
+    Start();
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    const quint32 lunch = Doc().AddMealEntry(1001, 150, 1, QString(), At(12, 30));
+    Doc().UpdateAllViews();
+    ASSERT_EQ(Diary().List()->topLevelItemCount(), 1);
+    const auto list = [](QWidget* dialog, int id) {
+        for (QComboBox* c : dialog->findChildren<QComboBox*>())
+            if (c->property("id").toInt() == id)
+                return c;
+        return static_cast<QComboBox*>(nullptr);
+    };
+    // The lunch again for dinner: the day it is on checks "At another time".
+    Diary().List()->topLevelItem(0)->setSelected(true);
+    bool checkedByItself = false;
+    bool enabledBefore = true;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CCopyEntriesDlg*>(w);
+        ASSERT_TRUE(dialog);
+        enabledBefore = list(dialog, 1118)->isEnabled();
+        Shot(dialog, QStringLiteral("copy-to-another-day"));
+        dialog->DateField()->setDate(m_env->TheClock().Today().ToQDate());
+        checkedByItself = dialog->AtTimeCheck()->isChecked();
+        list(dialog, 1118)->setCurrentText(QStringLiteral("19"));
+        list(dialog, 1123)->setCurrentText(QStringLiteral("00"));
+        Shot(dialog, QStringLiteral("copy-to-same-day"));
+        dialog->accept();
+    });
+    Diary().CopyTo();
+    EXPECT_FALSE(enabledBefore) << "another day: each copy keeps its time unless asked";
+    EXPECT_TRUE(checkedByItself);
+    ASSERT_EQ(Diary().List()->topLevelItemCount(), 2);
+    std::vector<EntryRecord> entries;
+    CMealTable& meals = Doc().Meals();
+    for (RecordOid o = meals.FirstOfDay(Doc().Day().id); o; o = meals.NextOfDay(Doc().Day().id))
+        if (meals.Load())
+            entries.push_back(meals.Buffer());
+    ASSERT_EQ(entries.size(), 2u);
+    const auto copy =
+        std::find_if(entries.begin(), entries.end(), [&](const EntryRecord& e) { return e.id != lunch; });
+    ASSERT_NE(copy, entries.end());
+    EXPECT_EQ(copy->time, At(19, 0));
+    EXPECT_EQ(copy->foodId, 1001u);
+    EXPECT_EQ(copy->weight, 150);
+
+    // At the lunch's own time: refused with a word, nothing written.
+    Diary().List()->clearSelection();
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CCopyEntriesDlg*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->DateField()->setDate(m_env->TheClock().Today().ToQDate());
+        list(dialog, 1118)->setCurrentText(QStringLiteral("12"));
+        list(dialog, 1123)->setCurrentText(QStringLiteral("30"));
+        dialog->accept();
+    });
+    Diary().CopyTo();
     EXPECT_EQ(m_box.Texts().last(),
-              QStringLiteral("The entries are on that day already: please choose another day."));
+              QStringLiteral("An entry chosen is at 12:30 on that day already: please choose another time."));
+    EXPECT_EQ(Diary().List()->topLevelItemCount(), 2);
 }

@@ -242,8 +242,9 @@ protected:
              }},
             {"CCopyEntriesDlg", "#views_nutrition_diary",
              [](KeysTest& t) {
-                 return std::make_unique<CCopyEntriesDlg>(QStringLiteral("the whole day"),
-                                                          t.m_env->TheClock().Today(), true, &t.Frame());
+                 const FileTime today = t.m_env->TheClock().Today();
+                 return std::make_unique<CCopyEntriesDlg>(QStringLiteral("the whole day"), today.AddDays(1),
+                                                          today, QTime(19, 0), true, &t.Frame());
              }},
             {"CMealsPatternDlg", "#views_profile_settings",
              [](KeysTest& t) {

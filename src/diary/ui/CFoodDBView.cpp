@@ -465,20 +465,24 @@ void CFoodDBView::CopyTo()
         // Today when another day is in view, else tomorrow.
         const FileTime today = doc.TheClock().Today();
         const FileTime initial = doc.CurrentDate() == today.Date() ? today.AddDays(1) : today;
-        CCopyEntriesDlg dialog(what, initial, doc.Profile().Has(CProfileTable::kDayMonthYear), window());
+        // The time offered is now's, for the same meal again later on.
+        const LocalDateTime now = doc.TheClock().Now();
+        CCopyEntriesDlg dialog(what, initial, doc.CurrentDate(), QTime(now.hour, now.minute),
+                               doc.Profile().Has(CProfileTable::kDayMonthYear), window());
         if (dialog.exec() != QDialog::Accepted)
             return;
-        CopyInto(doc.CurrentDate(), ids, dialog.Chosen());
+        CopyInto(doc.CurrentDate(), ids, dialog.Chosen(), dialog.ChosenTime());
     });
 }
 
-void CFoodDBView::CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to)
+void CFoodDBView::CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to,
+                           std::optional<QTime> time)
 {
     CFoodDBDoc& doc = m_services.doc;
     SaveDay();
     const FileTime viewed = doc.CurrentDate();
     QString error;
-    const bool copied = !doc.CopyEntries(from, ids, to, &error).empty();
+    const bool copied = !doc.CopyEntries(from, ids, to, time, &error).empty();
     if (copied && m_services.companion && to.Date() == doc.TheClock().Today().Date())
         m_services.companion->NotifyCompanion(to);
     doc.SetCurrentDate(viewed);
@@ -681,8 +685,9 @@ bool CFoodDBView::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_C)
                 m_copied = {m_services.doc.CurrentDate(), SelectedEntries(), true};
             else if (m_copied.any)
-                BackToTheList(
-                    [this] { CopyInto(m_copied.date, m_copied.ids, m_services.doc.CurrentDate()); });
+                BackToTheList([this] {
+                    CopyInto(m_copied.date, m_copied.ids, m_services.doc.CurrentDate(), std::nullopt);
+                });
             return true;
         }
         const int command = key == Qt::Key_Delete                           ? CommandId::kDelete

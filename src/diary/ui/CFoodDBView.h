@@ -5,9 +5,11 @@
 #include "ui/CFormView.h"
 
 #include <QList>
+#include <QTime>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,7 +81,7 @@ private:
     void AfterChange(bool notify);
     void NotifyCompanion();
     // Copies entries of one day to another, then shows the day in view again.
-    void CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to);
+    void CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to, std::optional<QTime> time);
     std::vector<quint32> SelectedEntries() const;
     void ShowWarnings();
     // Runs a change that may open dialogs, then gives the keys back to the list: the entries the

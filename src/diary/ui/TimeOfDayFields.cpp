@@ -43,3 +43,9 @@ void TimeOfDayFields::SetVisible(bool visible)
     for (QWidget* w : m_widgets)
         w->setVisible(visible);
 }
+
+void TimeOfDayFields::SetEnabled(bool enabled)
+{
+    for (QWidget* w : m_widgets)
+        w->setEnabled(enabled);
+}

@@ -17,6 +17,7 @@ public:
     int Hour() const;
     int Minute() const;
     void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
 
 private:
     QWidget* m_widgets[5];
