@@ -234,6 +234,14 @@
         <source>Copy %1 to the day:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>At another time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Else each copy takes the time of day of its entry. On the day the entries are on, the copies need another time.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCsvFile</name>
@@ -338,10 +346,6 @@
 <context>
     <name>CFoodDBDoc</name>
     <message>
-        <source>The entries are on that day already: please choose another day.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>There is no entry with the id %1 on that day.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,6 +359,14 @@
     </message>
     <message>
         <source>Meal properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries are on that day already: please choose another day, or another time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An entry chosen is at %1 on that day already: please choose another time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1898,6 +1910,13 @@
     </message>
     <message>
         <source>Weight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FoodSearch</name>
+    <message>
+        <source>No food matches &quot;%1&quot;. Try fewer words or another spelling.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "diary/CFoodDBDoc.h"
 #include "diary/DiaryScreen.h"
 #include "fooddb/FoodFinder.h"
+#include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
@@ -559,14 +560,19 @@ int FoodSearch(CliContext& c)
 {
     const FoodFinder finder(c.env.Store());
     const std::set<quint32> recent = FoodFinder::RecentFoods(c.env.Store());
-    for (const FoodFinder::Match& m : finder.Find(c.words.join(QLatin1Char(' ')), recent)) {
+    const QString typed = c.words.join(QLatin1Char(' '));
+    int found = 0;
+    for (const FoodFinder::Match& m : finder.Find(typed, recent)) {
         FoodData food;
         if (!c.doc.LoadFood(m.id, &food))
             continue;
+        ++found;
         const CFoodDBDoc::Serving serving = c.doc.DefaultServing(m.id);
         Out() << m.id << '\t' << food.name << '\t' << serving.name << '\t' << Figure(serving.grams, 1) << '\t'
               << Figure(food.values[Nutrient::Energy], 1) << '\n';
     }
+    if (found == 0)
+        return Fail(FoodSearch::NoMatch(typed));
     return 0;
 }
 

@@ -5,6 +5,11 @@ FoodSearch::FoodSearch(RecordStore& store, const std::array<QString, 3>& typedTe
 {
 }
 
+QString FoodSearch::NoMatch(const QString& typed)
+{
+    return tr("No food matches \"%1\". Try fewer words or another spelling.").arg(typed.simplified());
+}
+
 std::optional<FoodSearch::Match> FoodSearch::Next()
 {
     if (!m_started) {

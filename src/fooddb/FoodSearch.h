@@ -3,13 +3,20 @@
 #include "fooddb/FoodList.h"
 #include "fooddb/FoodTree.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 // The nutrient database's search: folder by folder in the tree's depth-first order from Root,
 // and within a folder in the list's order, the next food whose name holds every term.
 class FoodSearch
 {
+    Q_DECLARE_TR_FUNCTIONS(FoodSearch)
+
 public:
+    // What a search that finds nothing tells, with a hint; typed as the user typed it.
+    static QString NoMatch(const QString& typed);
+
     struct Match
     {
         quint32 folderId = 0;

@@ -48,7 +48,7 @@ TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)
         int lines;
     } cases[] = {
         {"profile list", 0, 0},
-        {"food search apple", 0, 0},
+        {"food search apple", 1, 0}, // nothing matches in no database
         {"activity list", 0, 68},
         {"day show", 1, 0},
         {"entry list", 1, 0},
@@ -114,6 +114,8 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
         {QStringLiteral("food show 99"), 1, "no food with the id 99"},
         {QStringLiteral("food show bread"), 2, "takes a food id"},
         {QStringLiteral("food search"), 2, "takes one or more WORDS..."},
+        {QStringLiteral("food search xyz bread"), 1,
+         "vellamo-cli: No food matches \"xyz bread\". Try fewer words or another spelling.\n"},
         {QStringLiteral("activity list 3"), 2, "takes no arguments"},
     };
     for (const auto& c : refused) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -223,6 +224,39 @@ TEST_F(NutrientDatabaseTest, TypingFindsFoodsBestFirstAndEnterTakesTheFirst)
     EXPECT_EQ(Rows(*e), (QStringList{"Fat at thirty", "Fat just under"})) << "the folder of the last match";
 }
 
+TEST_F(NutrientDatabaseTest, NoMatchSaysSoAndEnterKeepsTheChooserOpen)
+{
+    auto d = Open();
+    QTest::keyClicks(d->Tree(), QStringLiteral("j"));
+    QTest::keyClicks(d->FindField(), QStringLiteral("uice xyz"));
+    EXPECT_EQ(d->Foods()->topLevelItemCount(), 0);
+    ASSERT_TRUE(d->NoMatchNote()->isVisible());
+    EXPECT_EQ(d->NoMatchNote()->text(),
+              QStringLiteral("No food matches \"juice xyz\". Try fewer words or another spelling."));
+    EXPECT_LE(d->NoMatchNote()->geometry().right(), d->Foods()->viewport()->width());
+    EXPECT_GE(d->NoMatchNote()->height(), d->NoMatchNote()->heightForWidth(d->NoMatchNote()->width()))
+        << "the note's lines are whole";
+    Shot(d.get(), QStringLiteral("nutrient-database-no-match"));
+    QTest::keyClick(d->FindField(), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible()) << "nothing found: Enter chooses nothing";
+    EXPECT_EQ(d->result(), 0);
+
+    // Fewer words: the note goes with the matches.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(d->FindField(), Qt::Key_Backspace);
+    EXPECT_TRUE(d->NoMatchNote()->isHidden());
+    EXPECT_GT(d->Foods()->topLevelItemCount(), 0);
+
+    // An empty field: Enter does nothing either.
+    d->FindField()->selectAll();
+    QTest::keyClick(d->FindField(), Qt::Key_Backspace);
+    ASSERT_TRUE(d->FindField()->text().isEmpty());
+    EXPECT_TRUE(d->NoMatchNote()->isHidden());
+    QTest::keyClick(d->FindField(), Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible()) << "an empty find field: Enter chooses nothing";
+    EXPECT_EQ(d->result(), 0);
+}
+
 TEST_F(NutrientDatabaseTest, TheTypeAheadFollowsAPasteAndADelete)
 {
     auto d = Open();
@@ -309,6 +343,23 @@ TEST_F(NutrientDatabaseTest, SearchFindsInTreeOrderAndEnds)
     EXPECT_EQ(m_box.Texts(),
               QStringList{QStringLiteral("Search has reached the end of the Nutrient Database.")});
     EXPECT_FALSE(d->NextButton()->isVisible());
+}
+
+TEST_F(NutrientDatabaseTest, SearchWithNoMatchSaysSo)
+{
+    auto d = Open();
+    OnNextModal([](QWidget* w) {
+        auto* search = qobject_cast<CSearchDlg*>(w);
+        ASSERT_TRUE(search);
+        search->Term(0)->setText(QStringLiteral(" apple "));
+        search->Term(2)->setText(QStringLiteral("xyz"));
+        search->accept();
+    });
+    d->SearchButton()->click();
+    EXPECT_EQ(m_box.Texts(), QStringList{QStringLiteral(
+                                 "No food matches \"apple xyz\". Try fewer words or another spelling.")});
+    EXPECT_FALSE(d->NextButton()->isVisible());
+    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(NutrientDatabaseTest, FilterLeavesEveryFolderEmptyWhenNothingFits)

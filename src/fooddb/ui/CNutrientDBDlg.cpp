@@ -81,6 +81,9 @@ CNutrientDBDlg::CNutrientDBDlg(CFoodDBDoc& doc, const DataFolders& folders, IMes
     m_list->setIconSize(QSize(16, 16));
     m_tree->installEventFilter(this);
     m_list->installEventFilter(this);
+    m_noMatch = Form::Label(m_list->viewport(), QString(), 0, 0, kWidth, 40);
+    m_noMatch->setWordWrap(true);
+    m_noMatch->hide();
 
     // A file to import, or the default database into an empty one.
     NutrientImport import(store, &messages, &waitCursor);
@@ -235,12 +238,25 @@ void CNutrientDBDlg::ShowMatches()
         folders.push_back(food.folderId);
     }
     ShowRows(rows);
+    if (rows.empty()) {
+        m_noMatch->setText(FoodSearch::NoMatch(m_find->text()));
+        PlaceNoMatchNote();
+        m_noMatch->show();
+    }
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         m_list->topLevelItem(i)->setData(0, kFolderRole, folders[static_cast<size_t>(i)]);
     if (QTreeWidgetItem* first = m_list->topLevelItem(0)) {
         m_list->setCurrentItem(first);
         first->setSelected(true);
     }
+}
+
+void CNutrientDBDlg::PlaceNoMatchNote()
+{
+    if (!m_noMatch)
+        return;
+    const QRect room = m_list->viewport()->rect().adjusted(8, 6, -8, 0);
+    m_noMatch->setGeometry(room.x(), room.y(), room.width(), m_noMatch->heightForWidth(room.width()));
 }
 
 void CNutrientDBDlg::CloseFind()
@@ -259,6 +275,7 @@ void CNutrientDBDlg::FillFoodList()
 
 void CNutrientDBDlg::ShowRows(std::vector<FoodListRow> rows)
 {
+    m_noMatch->hide();
     m_list->clear();
     m_foodList.AddServings(rows);
     const QString kcal = tr(" kcal");
@@ -283,6 +300,7 @@ void CNutrientDBDlg::Resized()
     const int room =
         m_list->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - energy;
     const bool wide = width() > kWidth && room >= kLeastNameWidth + kLeastNameWidth / 2;
+    PlaceNoMatchNote();
     m_list->setColumnHidden(kEnergyColumn, !wide);
     m_list->setColumnHidden(kServingColumn, !wide);
     if (!wide) {
@@ -330,6 +348,12 @@ void CNutrientDBDlg::Search()
         return;
     m_search = std::make_unique<FoodSearch>(m_doc.Diary().Store(), dialog.Terms(),
                                             [this](quint32 folder) { return RowsOf(folder); });
+    m_searchFound = false;
+    QStringList typed;
+    for (const QString& term : dialog.Terms())
+        if (!term.trimmed().isEmpty())
+            typed << term;
+    m_searchTyped = typed.join(QLatin1Char(' '));
     PlaceSearchButtons(true);
     SearchStep();
 }
@@ -345,6 +369,7 @@ void CNutrientDBDlg::SearchStep()
         m_tree->setUpdatesEnabled(false);
         match = m_search->Next();
         if (match) {
+            m_searchFound = true;
             m_tree->SelectFolder(match->folderId);
             ShowRows(m_search->Rows()); // the list the match was found in
             m_list->clearSelection();
@@ -361,7 +386,9 @@ void CNutrientDBDlg::SearchStep()
     if (!match) {
         m_search.reset();
         PlaceSearchButtons(false);
-        m_messages.Tell(tr("Search has reached the end of the Nutrient Database."), IMessageBox::Icon::None);
+        m_messages.Tell(m_searchFound ? tr("Search has reached the end of the Nutrient Database.")
+                                      : FoodSearch::NoMatch(m_searchTyped),
+                        IMessageBox::Icon::None);
     }
 }
 
@@ -470,7 +497,9 @@ bool CNutrientDBDlg::eventFilter(QObject* watched, QEvent* event)
                 return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                accept();
+                // Nothing typed or nothing found: the chooser stays open.
+                if (!m_find->text().trimmed().isEmpty() && !m_list->selectedItems().isEmpty())
+                    accept();
                 return true;
             default:
                 break;

@@ -16,6 +16,7 @@ class DataFolders;
 class FoodSearch;
 class IWaitCursor;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -62,6 +63,8 @@ public:
     bool FilterOn() const { return m_filter; }
     // The type-ahead's find field: shown from the first letter typed until Escape.
     QLineEdit* FindField() const { return m_find; }
+    // Over the empty list when the find field matches no food.
+    QLabel* NoMatchNote() const { return m_noMatch; }
 
     void FillFoodList();
     void ShowFoodLabel(QTreeWidgetItem* row);
@@ -82,6 +85,7 @@ private:
     void OpenFind(const QString& typed);
     void ShowMatches();
     void CloseFind();
+    void PlaceNoMatchNote();
     std::vector<quint32> SelectedFoods() const;
     void PlaceSearchButtons(bool searching);
     // The commands of the command bar.
@@ -113,8 +117,11 @@ private:
     FoodEditor::Pane m_pane = FoodEditor::Pane::Tree;
     std::unique_ptr<FoodSearch> m_search;
     QLineEdit* m_find = nullptr;
+    QLabel* m_noMatch = nullptr;
     std::unique_ptr<FoodFinder> m_finder; // built when the find field opens, dropped after a change
     std::set<quint32> m_recent;           // read with it
     bool m_searching = false;
+    bool m_searchFound = false; // the Search dialog's search found a food
+    QString m_searchTyped;
     Result m_result;
 };
