@@ -1,0 +1,75 @@
+#include "fooddb/FoodSynonyms.h"
+#include "fooddb/FoodFinder.h"
+#include "fooddb/NutrientImport.h"
+#include "platform/AppEnvironment.h"
+#include "support/TestStore.h"
+
+#include <gtest/gtest.h>
+
+TEST(FoodSynonyms, ALineNamesAnEverydayNameAndTheDatasWords)
+{
+    const FoodSynonyms list = FoodSynonyms::Parse(QStringLiteral("# a comment = not a name\n"
+                                                                 "\n"
+                                                                 "Ketchup = catsup\n"
+                                                                 "  hot dog =  Frankfurter \n"
+                                                                 "no equals sign\n"
+                                                                 "= nothing on the left\n"
+                                                                 "nothing on the right =\n"
+                                                                 "same = Same\n"
+                                                                 "Crème fraîche = cream, sour\n"));
+    ASSERT_EQ(list.Entries().size(), 3u);
+    // The longer names first.
+    EXPECT_EQ(list.Entries()[0].everyday, (QStringList{"hot", "dog"}));
+    EXPECT_EQ(list.Entries()[0].data, (QStringList{"frankfurter"}));
+    EXPECT_EQ(list.Entries()[1].everyday, (QStringList{"creme", "fraiche"}));
+    EXPECT_EQ(list.Entries()[1].data, (QStringList{"cream", "sour"}));
+    EXPECT_EQ(list.Entries()[2].everyday, (QStringList{"ketchup"}));
+}
+
+TEST(FoodSynonyms, TheTypedWordsWithEachEverydayNamePutInTheDatasWords)
+{
+    const FoodSynonyms list =
+        FoodSynonyms::Parse(QStringLiteral("ketchup = catsup\nhot dog = frankfurter\ndog = canine\n"
+                                           "yoghurt = yogurt\nchips = french fries\n"));
+    const struct
+    {
+        const char* typed;
+        std::vector<QStringList> alternatives;
+    } cases[] = {
+        {"ketchup", {{"catsup"}}},
+        {"Yoghurt, low fat", {{"yogurt", "low", "fat"}}},
+        {"beef hot dog", {{"beef", "frankfurter"}, {"beef", "hot", "canine"}}},
+        {"fish and chips", {{"fish", "and", "french", "fries"}}},
+        {"ketch", {}},    // a word begun is not the name
+        {"ketchups", {}}, // nor a longer word
+        {"tea", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.Alternatives(FoodFinder::Words(QString::fromUtf8(c.typed))), c.alternatives)
+            << c.typed;
+}
+
+// The shipped list: at least 150 everyday names, and the words each stands for find foods of the
+// shipped database.
+class ShippedSynonymsTest : public TestStore
+{
+};
+
+TEST_F(ShippedSynonymsTest, EveryEverydayNameFindsFoodsOfTheShippedDatabase)
+{
+    const FoodSynonyms& shipped = FoodSynonyms::Shipped();
+    EXPECT_GE(shipped.Entries().size(), 150u);
+    const DataFolders folders = DataFolders::ForHome(m_dir.path());
+    ASSERT_TRUE(AppEnvironment::InstallDefaultDatabase(folders, nullptr));
+    NutrientImport(Store(), nullptr, nullptr).ImportDefaultDatabase(folders);
+    const FoodFinder finder(Store());
+    QStringList everyday;
+    for (const FoodSynonyms::Entry& entry : shipped.Entries()) {
+        const QString name = entry.everyday.join(QLatin1Char(' '));
+        EXPECT_FALSE(everyday.contains(name)) << name.toStdString() << " twice";
+        everyday << name;
+        EXPECT_FALSE(finder.Find(entry.data.join(QLatin1Char(' ')), {}, 1).empty())
+            << name.toStdString() << " = " << entry.data.join(QLatin1Char(' ')).toStdString() << ": no food";
+    }
+}
