@@ -74,7 +74,7 @@ std::vector<CliVerb> MakeTable()
         {"entry delete", date + " ID",
          "Deletes a meal or an exercise of that day, by the entry id \"entry list\" shows.",
          Options({"date"}), 1, 1, S::Writes, true, EntryDelete},
-        {"entry copy", date + " --to YYYY-MM-DD [ID...]",
+        {"entry copy", date + " --to YYYY-MM-DD [--time HH:MM] [ID...]",
          "Copies meals and exercises of the day (the ids given, or all of them) to the day of --to, with "
          "--time HH:MM at that time, else at the same times of day; what that day holds stays. Onto the "
          "same day the copies take a --time at which none of the entries copied is. Prints the new entry "
