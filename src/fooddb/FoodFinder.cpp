@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -195,7 +194,8 @@ void FoodFinder::Reload()
 {
     m_foods.clear();
     m_words.clear();
-    QHash<QString, int> numbers;
+    m_wordsOfFoods.clear();
+    QHash<QString, quint32> numbers;
     RecordStore::Snapshot snapshot(m_store);
     QHash<quint32, int> servings;
     CMeasuresTable measures(m_store);
@@ -210,14 +210,15 @@ void FoodFinder::Reload()
         f.folderId = r.folderId;
         f.name = r.name;
         const QStringList words = Words(r.name, &f.headWords);
-        f.words.reserve(static_cast<size_t>(words.size()));
+        f.firstWord = static_cast<quint32>(m_wordsOfFoods.size());
+        f.wordCount = static_cast<quint32>(words.size());
         for (const QString& w : words) {
             auto it = numbers.constFind(w);
             if (it == numbers.constEnd()) {
-                it = numbers.insert(w, static_cast<int>(m_words.size()));
+                it = numbers.insert(w, static_cast<quint32>(m_words.size()));
                 m_words.push_back({w, Singulars(w)});
             }
-            f.words.push_back(it.value());
+            m_wordsOfFoods.push_back(it.value());
         }
         f.brand = HasCapitalWord(r.name);
         f.servings = servings.value(r.id);
@@ -265,22 +266,27 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
     std::vector<std::vector<quint8>> grades;
     for (qsizetype t = 0; t < terms.size(); ++t)
         grades.push_back(Grades(terms[t], t + 1 == terms.size()));
+    // The ranking rules packed into one number, smaller is better, from the most significant bits:
+    // edits, not recent, typed words not whole, not the first word, not the head, brand, not in the
+    // head, fewer serving sizes, more words.
     struct Ranked
     {
+        quint64 key;
         const Food* food;
-        std::tuple<int, bool, int, bool, bool, bool, bool, int, int> key; // smaller is better
     };
     std::vector<Ranked> ranked;
+    const quint64 termCount = static_cast<quint64>(terms.size());
     for (const Food& f : m_foods) {
-        int whole = 0;
-        int edits = 0;
+        const quint32* words = m_wordsOfFoods.data() + f.firstWord;
+        quint64 whole = 0;
+        quint64 edits = 0;
         bool inHead = true;
         bool all = true;
         for (const std::vector<quint8>& g : grades) {
             int at = -1;
             quint8 best = NoMatch;
-            for (size_t i = 0; i < f.words.size(); ++i) {
-                const quint8 grade = g[static_cast<size_t>(f.words[i])];
+            for (quint32 i = 0; i < f.wordCount; ++i) {
+                const quint8 grade = g[words[i]];
                 if (grade != NoMatch && (best == NoMatch || grade < best)) {
                     at = static_cast<int>(i);
                     best = grade;
@@ -293,21 +299,22 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
                 break;
             }
             whole += IsWhole(best) ? 1 : 0;
-            edits += EditsOf(best);
+            edits += static_cast<quint64>(EditsOf(best));
             inHead = inHead && at < f.headWords;
         }
         if (!all)
             continue;
-        const auto wholeAt = [&](size_t term, size_t word) {
-            return IsWhole(grades[term][static_cast<size_t>(f.words[word])]);
-        };
-        const bool firstWord = !f.words.empty() && wholeAt(0, 0);
+        const auto wholeAt = [&](int term, int word) { return IsWhole(grades[term][words[word]]); };
+        const bool firstWord = f.wordCount > 0 && wholeAt(0, 0);
         bool headIsTyped = f.headWords == terms.size();
         for (int i = 0; headIsTyped && i < f.headWords; ++i)
-            headIsTyped = wholeAt(static_cast<size_t>(i), static_cast<size_t>(i));
-        ranked.push_back({&f,
-                          {edits, !recent.count(f.id), -whole, !firstWord, !headIsTyped, f.brand, !inHead,
-                           -f.servings, static_cast<int>(f.words.size())}});
+            headIsTyped = wholeAt(i, i);
+        const quint64 key = std::min<quint64>(edits, 255) << 56 | quint64(!recent.count(f.id)) << 55 |
+                            std::min<quint64>(termCount - whole, 255) << 47 | quint64(!firstWord) << 46 |
+                            quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 | quint64(!inHead) << 43 |
+                            (0xFFFFu - static_cast<quint64>(std::clamp(f.servings, 0, 0xFFFF))) << 16 |
+                            std::min<quint64>(f.wordCount, 0xFFFF);
+        ranked.push_back({key, &f});
     }
     const auto better = [](const Ranked& a, const Ranked& b) {
         if (a.key != b.key)

@@ -68,8 +68,9 @@ private:
         quint32 id = 0;
         quint32 folderId = 0;
         QString name;
-        std::vector<int> words; // numbers of the name's words in m_words, in order
-        int headWords = 0;      // how many of them stand in the first comma-separated part
+        quint32 firstWord = 0; // where its words' numbers begin in m_wordsOfFoods
+        quint32 wordCount = 0; // how many words the name has
+        int headWords = 0;     // how many of them stand in the first comma-separated part
         bool brand = false;
         int servings = 0;
     };
@@ -86,4 +87,5 @@ private:
     RecordStore& m_store;
     std::vector<Food> m_foods;
     std::vector<Word> m_words;
+    std::vector<quint32> m_wordsOfFoods; // every name's words as numbers in m_words, in order
 };
