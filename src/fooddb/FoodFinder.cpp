@@ -132,6 +132,30 @@ bool HasCapitalWord(const QString& name)
     return false;
 }
 
+// Calls visit with each word of a folded text, in order; returns how many stand before the first
+// comma.
+template <typename Visit> int SplitWords(QStringView folded, Visit visit)
+{
+    int head = 0;
+    bool inHead = true;
+    qsizetype begin = -1;
+    for (qsizetype i = 0; i <= folded.size(); ++i) {
+        const bool letter = i < folded.size() && folded[i].isLetterOrNumber();
+        if (letter) {
+            if (begin < 0)
+                begin = i;
+            continue;
+        }
+        if (begin >= 0) {
+            visit(folded.mid(begin, i - begin));
+            head += inHead ? 1 : 0;
+            begin = -1;
+        }
+        inHead = inHead && (i == folded.size() || folded[i] != QLatin1Char(','));
+    }
+    return head;
+}
+
 } // namespace
 
 FoodFinder::FoodFinder(RecordStore& store) : m_store(store)
@@ -166,25 +190,7 @@ QString FoodFinder::Folded(const QString& text)
 QStringList FoodFinder::Words(const QString& text, int* headWords)
 {
     QStringList words;
-    QString word;
-    bool inHead = true;
-    int head = 0;
-    const auto add = [&] {
-        if (word.isEmpty())
-            return;
-        words << word;
-        word.clear();
-        head += inHead ? 1 : 0;
-    };
-    for (QChar c : Folded(text)) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else {
-            add();
-            inHead = inHead && c != QLatin1Char(',');
-        }
-    }
-    add();
+    const int head = SplitWords(Folded(text), [&words](QStringView w) { words << w.toString(); });
     if (headWords)
         *headWords = head;
     return words;
@@ -195,7 +201,8 @@ void FoodFinder::Reload()
     m_foods.clear();
     m_words.clear();
     m_wordsOfFoods.clear();
-    QHash<QString, quint32> numbers;
+    // Keyed by views of the words' texts in m_words, which stay where they are when m_words grows.
+    QHash<QStringView, quint32> numbers;
     RecordStore::Snapshot snapshot(m_store);
     QHash<quint32, int> servings;
     CMeasuresTable measures(m_store);
@@ -209,17 +216,18 @@ void FoodFinder::Reload()
         f.id = r.id;
         f.folderId = r.folderId;
         f.name = r.name;
-        const QStringList words = Words(r.name, &f.headWords);
         f.firstWord = static_cast<quint32>(m_wordsOfFoods.size());
-        f.wordCount = static_cast<quint32>(words.size());
-        for (const QString& w : words) {
+        f.headWords = SplitWords(Folded(r.name), [&](QStringView w) {
             auto it = numbers.constFind(w);
             if (it == numbers.constEnd()) {
-                it = numbers.insert(w, static_cast<quint32>(m_words.size()));
-                m_words.push_back({w, Singulars(w)});
+                const QString text = w.toString();
+                m_words.push_back({text, Singulars(text)});
+                it = numbers.insert(QStringView(m_words.back().text),
+                                    static_cast<quint32>(m_words.size() - 1));
             }
             m_wordsOfFoods.push_back(it.value());
-        }
+        });
+        f.wordCount = static_cast<quint32>(m_wordsOfFoods.size()) - f.firstWord;
         f.brand = HasCapitalWord(r.name);
         f.servings = servings.value(r.id);
         m_foods.push_back(std::move(f));
