@@ -208,12 +208,20 @@ TEST_F(FoodFinderTest, TyposAndPluralsFindTheFoodAfterTheExactMatches)
         {"cofefe", {}, {"Coffee, brewed"}},
         {"peaz", {}, {"Pears, raw", "Peas, green"}}, // "pear", the singular of "pears"
         {"OLVIE oil", {}, {"Oil, olive"}},
+        {"spinahc", {}, {"Spinach leaf"}},
         // Two edits only from 8 letters.
         {"brcoli", {}, {}},
         {"paez", {}, {}},
+        {"spniahc", {}, {}},
+        {"avcaodo", {}, {}},
         {"brocolli", {}, {"Broccoli, raw"}},
         {"chocalte", {}, {"Chocolate, dark"}},
         {"chocolaet dark", {}, {"Chocolate, dark"}},
+        {"yoghurts", {}, {"Yogurt, plain"}},
+        {"hcocoalte", {}, {"Chocolate, dark"}},
+        // Never three.
+        {"hcoclaote", {}, {}},
+        {"chcoaltee", {}, {}},
         // Words of up to 3 letters never by edits.
         {"tea", {}, {}},
         {"ham", {}, {}},
