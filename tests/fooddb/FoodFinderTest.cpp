@@ -159,6 +159,15 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"oats", "Oats"},
         {"chocolate", "Chocolate, dark"},
         {"peanut butter", "Peanut butter"},
+        // Typos and plurals.
+        {"brocoli", "Broccoli"},
+        {"bannana", "Bananas"},
+        {"cofee", "Coffee"},
+        {"avacado", "Avocados"},
+        {"yoghurt", "Yogurt"},
+        {"eggs", "Egg, whole"},
+        {"tomatoes", "Tomatoes"},
+        {"cherries", "Cherries"},
     };
     for (const auto& [typed, everyday] : cases) {
         const std::vector<FoodFinder::Match> found = finder.Find(QString::fromLatin1(typed), {}, 3);
