@@ -115,7 +115,7 @@ BENCHMARK(BM_SearchStepRootToLastFood)->Unit(benchmark::kMillisecond);
 void BM_TypeAheadKeystroke(benchmark::State& state)
 {
     Browser& b = TheBrowser();
-    static const char* const typed[] = {"a", "ch", "chicken br"};
+    static const char* const typed[] = {"a", "ch", "chicken br", "brocoli"};
     const QString text = QString::fromLatin1(typed[state.range(0)]);
     const FoodFinder finder(*b.store);
     size_t found = 0;
@@ -132,7 +132,7 @@ void BM_TypeAheadKeystroke(benchmark::State& state)
     // The slowest single keystroke of the run.
     state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(worst).count();
 }
-BENCHMARK(BM_TypeAheadKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAheadKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // Building the index when the dialog opens.
 void BM_TypeAheadIndex(benchmark::State& state)

@@ -9,20 +9,113 @@
 #include <QHash>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
-// A name word the typed word stands for whole: the same, or its plural or singular.
-bool WholeWord(const QString& word, const QString& typed)
+// plural is a plural of singular: "eggs" of "egg", "tomatoes" of "tomato", "berries" of "berry",
+// "leaves" of "leaf", "knives" of "knife".
+bool PluralOf(QStringView plural, QStringView singular)
 {
-    if (word == typed)
-        return true;
-    const auto plural = [](const QString& a, const QString& b) {
-        return a.size() > b.size() && a.startsWith(b) &&
-               (a.mid(b.size()) == QLatin1String("s") || a.mid(b.size()) == QLatin1String("es"));
-    };
-    return plural(word, typed) || plural(typed, word);
+    const qsizetype n = plural.size();
+    const qsizetype m = singular.size();
+    if (n <= m || n > m + 2 || !plural.endsWith(u's'))
+        return false;
+    if (plural.startsWith(singular))
+        return n == m + 1 || plural.endsWith(u"es");
+    if (n < 4 || plural.left(n - 3) != singular.left(n - 3))
+        return false;
+    const QStringView end = plural.right(3);
+    const QStringView was = singular.mid(n - 3);
+    return (end == u"ies" && was == u"y") || (end == u"ves" && (was == u"f" || was == u"fe"));
+}
+
+// A name word the typed word stands for whole: the same, or its plural or singular.
+bool WholeWord(QStringView word, QStringView typed)
+{
+    return word == typed || PluralOf(word, typed) || PluralOf(typed, word);
+}
+
+// The words a plural word may be the plural of.
+QStringList Singulars(const QString& word)
+{
+    QStringList out;
+    const qsizetype n = word.size();
+    if (n < 4 || !word.endsWith(QLatin1Char('s')))
+        return out;
+    out << word.chopped(1);
+    if (word.endsWith(QLatin1String("es")))
+        out << word.chopped(2);
+    if (word.endsWith(QLatin1String("ies")))
+        out << word.chopped(3) + QLatin1Char('y');
+    if (word.endsWith(QLatin1String("ves")))
+        out << word.chopped(3) + QLatin1Char('f') << word.chopped(3) + QLatin1String("fe");
+    return out;
+}
+
+// The edits a typed word of this length may have.
+int EditsAllowed(const QString& typed)
+{
+    for (QChar c : typed)
+        if (c.isDigit())
+            return 0;
+    return typed.size() >= 8 ? 2 : typed.size() >= 4 ? 1 : 0;
+}
+
+// The optimal string alignment distance between typed and word, or, with start, between typed
+// and the closest start of word; more than limit when it is more than limit.
+int Edits(QStringView typed, QStringView word, int limit, bool start)
+{
+    constexpr qsizetype longest = 40;
+    const qsizetype m = typed.size();
+    qsizetype n = word.size();
+    if (start)
+        n = std::min(n, m + limit);
+    else if (std::abs(n - m) > limit)
+        return limit + 1;
+    if (m > longest || n > longest + 2)
+        return limit + 1;
+    int rows[3][longest + 3];
+    int* before = rows[0]; // row i - 2
+    int* prev = rows[1];   // row i - 1
+    int* cur = rows[2];
+    for (qsizetype j = 0; j <= n; ++j)
+        prev[j] = static_cast<int>(j);
+    for (qsizetype i = 1; i <= m; ++i) {
+        cur[0] = static_cast<int>(i);
+        int least = cur[0];
+        for (qsizetype j = 1; j <= n; ++j) {
+            const QChar a = typed[i - 1];
+            const QChar b = word[j - 1];
+            int d = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + (a == b ? 0 : 1)});
+            if (i > 1 && j > 1 && a == word[j - 2] && typed[i - 2] == b)
+                d = std::min(d, before[j - 2] + 1);
+            cur[j] = d;
+            least = std::min(least, d);
+        }
+        if (least > limit)
+            return limit + 1;
+        std::swap(before, prev);
+        std::swap(prev, cur);
+    }
+    if (!start)
+        return prev[n];
+    return *std::min_element(prev, prev + n + 1);
+}
+
+// How a typed word matches a name word, smaller is better, 0 is no match: 1 whole, 2 the start of
+// the word, then with e edits 1 + 2e for the whole word and 2 + 2e for its start.
+constexpr quint8 NoMatch = 0;
+constexpr quint8 Whole = 1;
+constexpr quint8 Start = 2;
+
+bool IsWhole(quint8 grade)
+{
+    return grade % 2 == 1;
+}
+
+int EditsOf(quint8 grade)
+{
+    return (grade - 1) / 2;
 }
 
 bool HasCapitalWord(const QString& name)
@@ -37,6 +130,30 @@ bool HasCapitalWord(const QString& name)
         }
     }
     return false;
+}
+
+// Calls visit with each word of a folded text, in order; returns how many stand before the first
+// comma.
+template <typename Visit> int SplitWords(QStringView folded, Visit visit)
+{
+    int head = 0;
+    bool inHead = true;
+    qsizetype begin = -1;
+    for (qsizetype i = 0; i <= folded.size(); ++i) {
+        const bool letter = i < folded.size() && folded[i].isLetterOrNumber();
+        if (letter) {
+            if (begin < 0)
+                begin = i;
+            continue;
+        }
+        if (begin >= 0) {
+            visit(folded.mid(begin, i - begin));
+            head += inHead ? 1 : 0;
+            begin = -1;
+        }
+        inHead = inHead && (i == folded.size() || folded[i] != QLatin1Char(','));
+    }
+    return head;
 }
 
 } // namespace
@@ -59,6 +176,8 @@ std::set<quint32> FoodFinder::RecentFoods(RecordStore& store)
 
 QString FoodFinder::Folded(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
@@ -68,26 +187,22 @@ QString FoodFinder::Folded(const QString& text)
     return out;
 }
 
-QStringList FoodFinder::Words(const QString& text)
+QStringList FoodFinder::Words(const QString& text, int* headWords)
 {
     QStringList words;
-    QString word;
-    for (QChar c : Folded(text)) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words << word;
-            word.clear();
-        }
-    }
-    if (!word.isEmpty())
-        words << word;
+    const int head = SplitWords(Folded(text), [&words](QStringView w) { words << w.toString(); });
+    if (headWords)
+        *headWords = head;
     return words;
 }
 
 void FoodFinder::Reload()
 {
     m_foods.clear();
+    m_words.clear();
+    m_wordsOfFoods.clear();
+    // Keyed by views of the words' texts in m_words, which stay where they are when m_words grows.
+    QHash<QStringView, quint32> numbers;
     RecordStore::Snapshot snapshot(m_store);
     QHash<quint32, int> servings;
     CMeasuresTable measures(m_store);
@@ -101,13 +216,53 @@ void FoodFinder::Reload()
         f.id = r.id;
         f.folderId = r.folderId;
         f.name = r.name;
-        f.words = Words(r.name);
-        f.headWords = static_cast<int>(Words(r.name.section(QLatin1Char(','), 0, 0)).size());
+        f.firstWord = static_cast<quint32>(m_wordsOfFoods.size());
+        f.headWords = SplitWords(Folded(r.name), [&](QStringView w) {
+            auto it = numbers.constFind(w);
+            if (it == numbers.constEnd()) {
+                const QString text = w.toString();
+                m_words.push_back({text, Singulars(text)});
+                it = numbers.insert(QStringView(m_words.back().text),
+                                    static_cast<quint32>(m_words.size() - 1));
+            }
+            m_wordsOfFoods.push_back(it.value());
+        });
+        f.wordCount = static_cast<quint32>(m_wordsOfFoods.size()) - f.firstWord;
         f.brand = HasCapitalWord(r.name);
         f.servings = servings.value(r.id);
         m_foods.push_back(std::move(f));
         return true;
     });
+}
+
+std::vector<quint8> FoodFinder::Grades(const QString& typed, bool last) const
+{
+    std::vector<quint8> grades(m_words.size(), NoMatch);
+    const int limit = EditsAllowed(typed);
+    for (size_t i = 0; i < m_words.size(); ++i) {
+        const Word& w = m_words[i];
+        if (WholeWord(w.text, typed)) {
+            grades[i] = Whole;
+            continue;
+        }
+        if (w.text.startsWith(typed)) {
+            grades[i] = Start;
+            continue;
+        }
+        if (limit == 0)
+            continue;
+        int edits = Edits(typed, w.text, limit, false);
+        for (const QString& s : w.singulars)
+            edits = std::min(edits, Edits(typed, s, limit, false));
+        quint8 grade = edits <= limit ? static_cast<quint8>(Whole + 2 * edits) : NoMatch;
+        if (last) {
+            const int startEdits = Edits(typed, w.text, limit, true);
+            if (startEdits <= limit && (grade == NoMatch || Start + 2 * startEdits < grade))
+                grade = static_cast<quint8>(Start + 2 * startEdits);
+        }
+        grades[i] = grade;
+    }
+    return grades;
 }
 
 std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std::set<quint32>& recent,
@@ -116,46 +271,58 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
     const QStringList terms = Words(typed);
     if (terms.isEmpty())
         return {};
+    std::vector<std::vector<quint8>> grades;
+    for (qsizetype t = 0; t < terms.size(); ++t)
+        grades.push_back(Grades(terms[t], t + 1 == terms.size()));
+    // The ranking rules packed into one number, smaller is better, from the most significant bits:
+    // edits, not recent, typed words not whole, not the first word, not the head, brand, not in the
+    // head, fewer serving sizes, more words.
     struct Ranked
     {
+        quint64 key;
         const Food* food;
-        std::tuple<bool, int, bool, bool, bool, bool, int, int> key; // smaller is better
     };
     std::vector<Ranked> ranked;
+    const quint64 termCount = static_cast<quint64>(terms.size());
     for (const Food& f : m_foods) {
-        int whole = 0;
+        const quint32* words = m_wordsOfFoods.data() + f.firstWord;
+        quint64 whole = 0;
+        quint64 edits = 0;
         bool inHead = true;
         bool all = true;
-        for (const QString& t : terms) {
+        for (const std::vector<quint8>& g : grades) {
             int at = -1;
-            bool isWhole = false;
-            for (int i = 0; i < f.words.size(); ++i) {
-                if (!f.words[i].startsWith(t))
-                    continue;
-                const bool w = WholeWord(f.words[i], t);
-                if (at < 0 || (w && !isWhole)) {
-                    at = i;
-                    isWhole = w;
+            quint8 best = NoMatch;
+            for (quint32 i = 0; i < f.wordCount; ++i) {
+                const quint8 grade = g[words[i]];
+                if (grade != NoMatch && (best == NoMatch || grade < best)) {
+                    at = static_cast<int>(i);
+                    best = grade;
+                    if (best == Whole)
+                        break;
                 }
-                if (isWhole)
-                    break;
             }
             if (at < 0) {
                 all = false;
                 break;
             }
-            whole += isWhole ? 1 : 0;
+            whole += IsWhole(best) ? 1 : 0;
+            edits += static_cast<quint64>(EditsOf(best));
             inHead = inHead && at < f.headWords;
         }
         if (!all)
             continue;
-        const bool firstWord = !f.words.isEmpty() && WholeWord(f.words.first(), terms.first());
+        const auto wholeAt = [&](int term, int word) { return IsWhole(grades[term][words[word]]); };
+        const bool firstWord = f.wordCount > 0 && wholeAt(0, 0);
         bool headIsTyped = f.headWords == terms.size();
         for (int i = 0; headIsTyped && i < f.headWords; ++i)
-            headIsTyped = WholeWord(f.words[i], terms[i]);
-        ranked.push_back({&f,
-                          {!recent.count(f.id), -whole, !firstWord, !headIsTyped, f.brand, !inHead,
-                           -f.servings, static_cast<int>(f.words.size())}});
+            headIsTyped = wholeAt(i, i);
+        const quint64 key = std::min<quint64>(edits, 255) << 56 | quint64(!recent.count(f.id)) << 55 |
+                            std::min<quint64>(termCount - whole, 255) << 47 | quint64(!firstWord) << 46 |
+                            quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 | quint64(!inHead) << 43 |
+                            (0xFFFFu - static_cast<quint64>(std::clamp(f.servings, 0, 0xFFFF))) << 16 |
+                            std::min<quint64>(f.wordCount, 0xFFFF);
+        ranked.push_back({key, &f});
     }
     const auto better = [](const Ranked& a, const Ranked& b) {
         if (a.key != b.key)

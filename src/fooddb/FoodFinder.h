@@ -12,11 +12,21 @@ class RecordStore;
 // type-ahead and the command line's "food search" show. Built once from the store (names and the
 // number of serving sizes of every food); Reload after foods are written.
 //
-// A food matches when every typed word begins a word of its name, letter case and accents aside
-// ("creme" finds "Crème", "app" finds "Apples"). Matches are ranked by, in this order:
+// A food matches when every typed word begins a word of its name, or is that word's singular or
+// plural ("eggs" finds "Egg", "berries" "Berry", "leaf" "Leaves"), letter case and accents aside
+// ("creme" finds "Crème", "app" finds "Apples").
+// A typed word with a typo also matches, after every match above: a word of 4 to 7 letters within
+// one edit of a name word (or of its singular), one of 8 letters or more within two (an edit adds,
+// drops or changes a letter or swaps two neighbours: "cofee" finds "Coffee", "bannana" "Bananas").
+// Words of 1 to 3 letters and words with digits never match by edits ("tea" does not find "Pea").
+// The last typed word may be unfinished, so it also matches within those edits of the start of a
+// name word ("brocol" finds "Broccoli"); the words before it are finished and match whole words.
+// Matches are ranked by, in this order:
+//  0. fewer edits in all (every match without typos first);
 //  1. foods used lately (the recent foods) first;
 //  2. more typed words that are whole words of the name, singular or plural ("egg" is "Egg" and
-//     "Eggs", not "Eggplant" or "Eggnog");
+//     "Eggs", not "Eggplant" or "Eggnog"); a typed word with a typo counts as whole when it
+//     stands for the whole name word;
 //  3. the first typed word as the first word of the name ("milk": "Milk, whole" before "Candies,
 //     milk chocolate");
 //  4. the typed words as the whole first comma-separated part ("orange juice": "Orange juice, raw"
@@ -26,6 +36,8 @@ class RecordStore;
 //  7. more serving sizes first: the data gives everyday foods more household measures;
 //  8. fewer words in the name;
 //  9. then by name, as the food list orders them.
+// The distinct words of all names are kept once, so a keystroke compares the typed words with
+// each distinct word once and then the foods by word numbers.
 class FoodFinder
 {
 public:
@@ -46,8 +58,9 @@ public:
     static std::set<quint32> RecentFoods(RecordStore& store);
     // A text as the matching compares it: lower case, accents taken off.
     static QString Folded(const QString& text);
-    // The words of a text, folded.
-    static QStringList Words(const QString& text);
+    // The words of a text, folded; headWords, when given, receives how many of them stand before
+    // the first comma.
+    static QStringList Words(const QString& text, int* headWords = nullptr);
 
 private:
     struct Food
@@ -55,12 +68,24 @@ private:
         quint32 id = 0;
         quint32 folderId = 0;
         QString name;
-        QStringList words; // folded, in order
-        int headWords = 0; // how many of them stand in the first comma-separated part
+        quint32 firstWord = 0; // where its words' numbers begin in m_wordsOfFoods
+        quint32 wordCount = 0; // how many words the name has
+        int headWords = 0;     // how many of them stand in the first comma-separated part
         bool brand = false;
         int servings = 0;
     };
+    // A distinct word of the names and the singulars it may stand for ("berries": "berry").
+    struct Word
+    {
+        QString text;
+        QStringList singulars;
+    };
+
+    // How well a typed word matches each distinct word; see WordMatch in the source.
+    std::vector<quint8> Grades(const QString& typed, bool last) const;
 
     RecordStore& m_store;
     std::vector<Food> m_foods;
+    std::vector<Word> m_words;
+    std::vector<quint32> m_wordsOfFoods; // every name's words as numbers in m_words, in order
 };

@@ -159,6 +159,15 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"oats", "Oats"},
         {"chocolate", "Chocolate, dark"},
         {"peanut butter", "Peanut butter"},
+        // Typos and plurals.
+        {"brocoli", "Broccoli"},
+        {"bannana", "Bananas"},
+        {"cofee", "Coffee"},
+        {"avacado", "Avocados"},
+        {"yoghurt", "Yogurt"},
+        {"eggs", "Egg, whole"},
+        {"tomatoes", "Tomatoes"},
+        {"cherries", "Cherries"},
     };
     for (const auto& [typed, everyday] : cases) {
         const std::vector<FoodFinder::Match> found = finder.Find(QString::fromLatin1(typed), {}, 3);
@@ -170,4 +179,77 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
                         [&](const QString& n) { return n.startsWith(QString::fromLatin1(everyday)); }))
             << typed << ": " << names.join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+TEST_F(FoodFinderTest, TyposAndPluralsFindTheFoodAfterTheExactMatches)
+{
+    Add(1, "Broccoli, raw");
+    Add(2, "Bananas, raw");
+    Add(3, "Coffee, brewed");
+    Add(4, "Avocados, raw");
+    Add(5, "Yogurt, plain");
+    Add(6, "Peas, green");
+    Add(7, "Jams and preserves");
+    Add(8, "Egg, whole, raw, fresh");
+    Add(9, "Pie, berry");
+    Add(10, "Berries, mixed");
+    Add(11, "Tomato soup");
+    Add(12, "Tomatoes, red, ripe");
+    Add(13, "Grape leaves");
+    Add(14, "Spinach leaf");
+    Add(15, "Cherry pie");
+    Add(16, "Cherries, sour");
+    Add(17, "Chocolate, dark");
+    Add(18, "Pears, raw");
+    Add(19, "Oil, olive");
+    const struct
+    {
+        const char* typed;
+        std::set<quint32> recent;
+        QStringList expected;
+    } cases[] = {
+        // One edit from 4 to 7 letters: insertion, deletion, substitution, transposition.
+        {"brocoli", {}, {"Broccoli, raw"}},
+        {"bannana", {}, {"Bananas, raw"}},
+        {"cofee", {}, {"Coffee, brewed"}},
+        {"avacado", {}, {"Avocados, raw"}},
+        {"yoghurt", {}, {"Yogurt, plain"}},
+        {"cofefe", {}, {"Coffee, brewed"}},
+        {"peaz", {}, {"Pears, raw", "Peas, green"}}, // "pear", the singular of "pears"
+        {"OLVIE oil", {}, {"Oil, olive"}},
+        {"spinahc", {}, {"Spinach leaf"}},
+        // Two edits only from 8 letters.
+        {"brcoli", {}, {}},
+        {"paez", {}, {}},
+        {"spniahc", {}, {}},
+        {"avcaodo", {}, {}},
+        {"brocolli", {}, {"Broccoli, raw"}},
+        {"chocalte", {}, {"Chocolate, dark"}},
+        {"chocolaet dark", {}, {"Chocolate, dark"}},
+        {"yoghurts", {}, {"Yogurt, plain"}},
+        {"hcocoalte", {}, {"Chocolate, dark"}},
+        // Never three.
+        {"hcoclaote", {}, {}},
+        {"chcoaltee", {}, {}},
+        // Words of up to 3 letters never by edits.
+        {"tea", {}, {}},
+        {"ham", {}, {}},
+        {"jam", {}, {"Jams and preserves"}},
+        // Singular and plural both ways, as whole words.
+        {"eggs", {}, {"Egg, whole, raw, fresh"}},
+        {"berries", {}, {"Berries, mixed", "Pie, berry"}},
+        {"berry", {}, {"Berries, mixed", "Pie, berry"}},
+        {"tomatoes", {}, {"Tomatoes, red, ripe", "Tomato soup"}},
+        {"tomato", {}, {"Tomatoes, red, ripe", "Tomato soup"}},
+        {"leaves", {}, {"Grape leaves", "Spinach leaf"}},
+        {"leaf", {}, {"Grape leaves", "Spinach leaf"}},
+        {"cherries", {}, {"Cherries, sour", "Cherry pie", "Berries, mixed"}}, // two edits at 8 letters
+        // A typo's match after every exact one, even after a food used lately.
+        {"peas", {}, {"Peas, green", "Pears, raw"}},
+        {"peas", {18}, {"Peas, green", "Pears, raw"}},
+        {"pears", {}, {"Pears, raw", "Peas, green"}},
+    };
+    const FoodFinder finder(Store());
+    for (const auto& c : cases)
+        EXPECT_EQ(Names(finder.Find(QString::fromUtf8(c.typed), c.recent)), c.expected) << c.typed;
 }

@@ -204,7 +204,8 @@ TEST_F(NutrientDatabaseTest, TypingFindsFoodsBestFirstAndEnterTakesTheFirst)
     EXPECT_EQ(d->Tree()->SelectedFolder(), 3u) << "the first match's folder opens";
     Shot(d.get(), QStringLiteral("nutrient-database-type-ahead"));
     QTest::keyClicks(d->FindField(), QStringLiteral("ice"));
-    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Apple Juice, canned"}));
+    // "juicy" is one letter off "juice": after the exact matches.
+    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Apple Juice, canned", "Juicy pears"}));
     QTest::keyClick(d->FindField(), Qt::Key_Down);
     EXPECT_EQ(d->Foods()->currentItem()->text(0), QStringLiteral("Apple Juice, canned"));
     QTest::keyClick(d->FindField(), Qt::Key_Up);
@@ -280,7 +281,8 @@ TEST_F(NutrientDatabaseTest, TheTypeAheadFollowsAPasteAndADelete)
     m_box.Answer(IMessageBox::Result::Ok);
     d->Command(32814)->trigger();
     QTest::keyClicks(d->Tree(), QStringLiteral("juice"));
-    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Orange juice"})) << "the deleted food is gone";
+    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Orange juice", "Juicy pears"}))
+        << "the deleted food is gone";
 }
 
 TEST_F(NutrientDatabaseTest, TypeAheadKeepsTheFilter)
@@ -293,7 +295,7 @@ TEST_F(NutrientDatabaseTest, TypeAheadKeepsTheFilter)
     QTest::keyClicks(d->Tree(), QStringLiteral("juice"));
     EXPECT_EQ(d->Foods()->topLevelItemCount(), 0);
     d->Command(32849)->trigger(); // the filter off: the matches come
-    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Apple Juice, canned"}));
+    EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Apple Juice, canned", "Juicy pears"}));
 }
 
 TEST_F(NutrientDatabaseTest, HoldingARowShowsItsLabelUntilTheNextTap)
