@@ -1,6 +1,7 @@
 #include "FoodFinder.h"
 
 #include "fooddb/FoodList.h"
+#include "fooddb/FoodSynonyms.h"
 #include "platform/RecordStore.h"
 #include "storage/CFoodTable.h"
 #include "storage/CLruFoodsTable.h"
@@ -271,18 +272,44 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
     const QStringList terms = Words(typed);
     if (terms.isEmpty())
         return {};
+    std::vector<Ranked> ranked;
+    Rank(terms, recent, &ranked);
+    // What an everyday name stands for, ranked as if typed; a food found both ways keeps its better
+    // rank.
+    const std::vector<QStringList> alternatives = FoodSynonyms::Shipped().Alternatives(terms);
+    if (!alternatives.empty()) {
+        for (const QStringList& other : alternatives)
+            Rank(other, recent, &ranked);
+        std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+            return a.food != b.food ? a.food < b.food : a.key < b.key;
+        });
+        ranked.erase(std::unique(ranked.begin(), ranked.end(),
+                                 [](const Ranked& a, const Ranked& b) { return a.food == b.food; }),
+                     ranked.end());
+    }
+    const auto better = [](const Ranked& a, const Ranked& b) {
+        if (a.key != b.key)
+            return a.key < b.key;
+        return FoodList::ListsBefore(a.food->name, b.food->name);
+    };
+    const size_t n = std::min(limit, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(n), ranked.end(), better);
+    std::vector<Match> out;
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        out.push_back({ranked[i].food->id, ranked[i].food->name, ranked[i].food->folderId});
+    return out;
+}
+
+void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
+                      std::vector<Ranked>* ranked) const
+{
     std::vector<std::vector<quint8>> grades;
     for (qsizetype t = 0; t < terms.size(); ++t)
         grades.push_back(Grades(terms[t], t + 1 == terms.size()));
     // The ranking rules packed into one number, smaller is better, from the most significant bits:
     // edits, not recent, typed words not whole, not the first word, not the head, brand, not in the
     // head, fewer serving sizes, more words.
-    struct Ranked
-    {
-        quint64 key;
-        const Food* food;
-    };
-    std::vector<Ranked> ranked;
     const quint64 termCount = static_cast<quint64>(terms.size());
     for (const Food& f : m_foods) {
         const quint32* words = m_wordsOfFoods.data() + f.firstWord;
@@ -322,18 +349,6 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
                             quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 | quint64(!inHead) << 43 |
                             (0xFFFFu - static_cast<quint64>(std::clamp(f.servings, 0, 0xFFFF))) << 16 |
                             std::min<quint64>(f.wordCount, 0xFFFF);
-        ranked.push_back({key, &f});
+        ranked->push_back({key, &f});
     }
-    const auto better = [](const Ranked& a, const Ranked& b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        return FoodList::ListsBefore(a.food->name, b.food->name);
-    };
-    const size_t n = std::min(limit, ranked.size());
-    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(n), ranked.end(), better);
-    std::vector<Match> out;
-    out.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        out.push_back({ranked[i].food->id, ranked[i].food->name, ranked[i].food->folderId});
-    return out;
 }

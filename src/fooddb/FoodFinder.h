@@ -21,6 +21,8 @@ class RecordStore;
 // Words of 1 to 3 letters and words with digits never match by edits ("tea" does not find "Pea").
 // The last typed word may be unfinished, so it also matches within those edits of the start of a
 // name word ("brocol" finds "Broccoli"); the words before it are finished and match whole words.
+// An everyday name among the typed words (FoodSynonyms: "ketchup", "hot dog") also finds the foods
+// of the data's words it stands for ("Catsup", "Frankfurter"), ranked as if those were typed.
 // Matches are ranked by, in this order:
 //  0. fewer edits in all (every match without typos first);
 //  1. foods used lately (the recent foods) first;
@@ -81,8 +83,17 @@ private:
         QStringList singulars;
     };
 
+    // A matching food and its rank: the ranking rules packed into one number, smaller is better.
+    struct Ranked
+    {
+        quint64 key;
+        const Food* food;
+    };
+
     // How well a typed word matches each distinct word; see WordMatch in the source.
     std::vector<quint8> Grades(const QString& typed, bool last) const;
+    // Every food the typed words match, with its rank.
+    void Rank(const QStringList& terms, const std::set<quint32>& recent, std::vector<Ranked>* ranked) const;
 
     RecordStore& m_store;
     std::vector<Food> m_foods;

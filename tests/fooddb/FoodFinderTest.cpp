@@ -159,6 +159,13 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"oats", "Oats"},
         {"chocolate", "Chocolate, dark"},
         {"peanut butter", "Peanut butter"},
+        // Everyday names for the data's words.
+        {"ketchup", "Catsup"},
+        {"hot dog", "Frankfurter"},
+        {"courgette", "Squash, summer, zucchini"},
+        {"prawns", "Crustaceans, shrimp"},
+        {"coke", "Carbonated beverage, cola"},
+        {"aubergine", "Eggplant"},
         // Typos and plurals.
         {"brocoli", "Broccoli"},
         {"bannana", "Bananas"},
