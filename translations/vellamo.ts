@@ -369,6 +369,10 @@
         <source>An entry chosen is at %1 on that day already: please choose another time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>That is not a time of day.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFoodDBView</name>
@@ -1917,6 +1921,10 @@
     <name>FoodSearch</name>
     <message>
         <source>No food matches &quot;%1&quot;. Try fewer words or another spelling.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foods match &quot;%1&quot;, but none of them fits what is left of the day: the filter hides them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

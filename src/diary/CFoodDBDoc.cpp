@@ -376,6 +376,10 @@ quint32 CFoodDBDoc::LogMeal(quint32 foodId, const QString& foodName, double gram
 std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<quint32>& ids, FileTime to,
                                              std::optional<QTime> time, QString* error)
 {
+    if (time && !time->isValid()) {
+        *error = tr("That is not a time of day.");
+        return {};
+    }
     const bool sameDay = from.Date() == to.Date();
     if (sameDay && !time) {
         *error = tr("The entries are on that day already: please choose another day, or another time.");
@@ -418,7 +422,7 @@ std::vector<quint32> CFoodDBDoc::CopyEntries(FileTime from, const std::vector<qu
     const bool ok = ChangeDay([&] {
         for (EntryRecord e : copied) {
             // The time given, else the same time of day on the other date.
-            e.time = time ? FileTime(to.Date().Ticks() + given * kTicksPerMinute)
+            e.time = time ? WithTimeOfDay(to.Date(), time->hour(), time->minute())
                           : FileTime(to.Date().Ticks() + (e.time.Ticks() - from.Date().Ticks()));
             const quint32 id = AddEntry(e);
             if (id == 0)

@@ -159,7 +159,8 @@ template <typename Visit> int SplitWords(QStringView folded, Visit visit)
 
 } // namespace
 
-FoodFinder::FoodFinder(RecordStore& store) : m_store(store)
+FoodFinder::FoodFinder(RecordStore& store, const FoodSynonyms& synonyms)
+    : m_store(store), m_synonyms(synonyms)
 {
     Reload();
 }
@@ -256,7 +257,9 @@ std::vector<quint8> FoodFinder::Grades(const QString& typed, bool last) const
         for (const QString& s : w.singulars)
             edits = std::min(edits, Edits(typed, s, limit, false));
         quint8 grade = edits <= limit ? static_cast<quint8>(Whole + 2 * edits) : NoMatch;
-        if (last) {
+        // A whole word of four letters one letter off the start of many words ("kale": "ale") is
+        // noise: an unfinished word matches starts with edits from five letters.
+        if (last && typed.size() >= 5) {
             const int startEdits = Edits(typed, w.text, limit, true);
             if (startEdits <= limit && (grade == NoMatch || Start + 2 * startEdits < grade))
                 grade = static_cast<quint8>(Start + 2 * startEdits);
@@ -273,13 +276,13 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
     if (terms.isEmpty())
         return {};
     std::vector<Ranked> ranked;
-    Rank(terms, recent, &ranked);
-    // What an everyday name stands for, ranked as if typed; a food found both ways keeps its better
-    // rank.
-    const std::vector<QStringList> alternatives = FoodSynonyms::Shipped().Alternatives(terms);
+    Rank(terms, recent, false, &ranked);
+    // What an everyday name stands for, ranked as if typed but after the foods named as typed; a
+    // food found both ways keeps its better rank.
+    const std::vector<QStringList> alternatives = m_synonyms.Alternatives(terms);
     if (!alternatives.empty()) {
         for (const QStringList& other : alternatives)
-            Rank(other, recent, &ranked);
+            Rank(other, recent, true, &ranked);
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
             return a.food != b.food ? a.food < b.food : a.key < b.key;
         });
@@ -301,15 +304,15 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
     return out;
 }
 
-void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
+void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent, bool synonym,
                       std::vector<Ranked>* ranked) const
 {
     std::vector<std::vector<quint8>> grades;
     for (qsizetype t = 0; t < terms.size(); ++t)
         grades.push_back(Grades(terms[t], t + 1 == terms.size()));
     // The ranking rules packed into one number, smaller is better, from the most significant bits:
-    // edits, not recent, typed words not whole, not the first word, not the head, brand, not in the
-    // head, fewer serving sizes, more words.
+    // edits, not recent, typed words not whole, found through an everyday name, not the first word, not the
+    // head, brand, not in the head, fewer serving sizes, more words.
     const quint64 termCount = static_cast<quint64>(terms.size());
     for (const Food& f : m_foods) {
         const quint32* words = m_wordsOfFoods.data() + f.firstWord;
@@ -345,8 +348,9 @@ void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
         for (int i = 0; headIsTyped && i < f.headWords; ++i)
             headIsTyped = wholeAt(i, i);
         const quint64 key = std::min<quint64>(edits, 255) << 56 | quint64(!recent.count(f.id)) << 55 |
-                            std::min<quint64>(termCount - whole, 255) << 47 | quint64(!firstWord) << 46 |
-                            quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 | quint64(!inHead) << 43 |
+                            std::min<quint64>(termCount - whole, 127) << 48 | quint64(synonym) << 47 |
+                            quint64(!firstWord) << 46 | quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 |
+                            quint64(!inHead) << 43 |
                             (0xFFFFu - static_cast<quint64>(std::clamp(f.servings, 0, 0xFFFF))) << 16 |
                             std::min<quint64>(f.wordCount, 0xFFFF);
         ranked->push_back({key, &f});

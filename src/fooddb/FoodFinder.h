@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fooddb/FoodSynonyms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +21,12 @@ class RecordStore;
 // one edit of a name word (or of its singular), one of 8 letters or more within two (an edit adds,
 // drops or changes a letter or swaps two neighbours: "cofee" finds "Coffee", "bannana" "Bananas").
 // Words of 1 to 3 letters and words with digits never match by edits ("tea" does not find "Pea").
-// The last typed word may be unfinished, so it also matches within those edits of the start of a
-// name word ("brocol" finds "Broccoli"); the words before it are finished and match whole words.
+// The last typed word may be unfinished, so from five letters it also matches within those edits of
+// the start of a name word ("brocol" finds "Broccoli"); the words before it match the start of a
+// name word exactly, or the whole word with edits.
 // An everyday name among the typed words (FoodSynonyms: "ketchup", "hot dog") also finds the foods
-// of the data's words it stands for ("Catsup", "Frankfurter"), ranked as if those were typed.
+// of the data's words it stands for ("Catsup", "Frankfurter"), ranked as if those were typed, after
+// the foods named as typed that rules 0 to 2 rank alike.
 // Matches are ranked by, in this order:
 //  0. fewer edits in all (every match without typos first);
 //  1. foods used lately (the recent foods) first;
@@ -50,7 +54,8 @@ public:
         quint32 folderId = 0;
     };
 
-    explicit FoodFinder(RecordStore& store);
+    // synonyms: the everyday names it knows, the shipped list unless told otherwise.
+    explicit FoodFinder(RecordStore& store, const FoodSynonyms& synonyms = FoodSynonyms::Shipped());
     void Reload();
 
     // At most limit matches, best first; recent holds the ids of the foods used lately.
@@ -90,12 +95,15 @@ private:
         const Food* food;
     };
 
-    // How well a typed word matches each distinct word; see WordMatch in the source.
+    // How well a typed word matches each distinct word: a grade as the source's NoMatch, Whole and
+    // Start name them.
     std::vector<quint8> Grades(const QString& typed, bool last) const;
     // Every food the typed words match, with its rank.
-    void Rank(const QStringList& terms, const std::set<quint32>& recent, std::vector<Ranked>* ranked) const;
+    void Rank(const QStringList& terms, const std::set<quint32>& recent, bool synonym,
+              std::vector<Ranked>* ranked) const;
 
     RecordStore& m_store;
+    const FoodSynonyms& m_synonyms;
     std::vector<Food> m_foods;
     std::vector<Word> m_words;
     std::vector<quint32> m_wordsOfFoods; // every name's words as numbers in m_words, in order

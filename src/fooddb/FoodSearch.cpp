@@ -10,6 +10,12 @@ QString FoodSearch::NoMatch(const QString& typed)
     return tr("No food matches \"%1\". Try fewer words or another spelling.").arg(typed.simplified());
 }
 
+QString FoodSearch::FilteredOut(const QString& typed)
+{
+    return tr("Foods match \"%1\", but none of them fits what is left of the day: the filter hides them.")
+        .arg(typed.simplified());
+}
+
 std::optional<FoodSearch::Match> FoodSearch::Next()
 {
     if (!m_started) {

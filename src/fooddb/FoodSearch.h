@@ -16,6 +16,8 @@ class FoodSearch
 public:
     // What a search that finds nothing tells, with a hint; typed as the user typed it.
     static QString NoMatch(const QString& typed);
+    // What it tells when foods match but the filter of what still fits the day hides them all.
+    static QString FilteredOut(const QString& typed);
 
     struct Match
     {

@@ -1,5 +1,6 @@
 #include "fooddb/FoodFinder.h"
 #include "app/BackupRestore.h"
+#include "fooddb/FoodSynonyms.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
 #include "storage/CFoodTable.h"
@@ -161,11 +162,14 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"peanut butter", "Peanut butter"},
         // Everyday names for the data's words.
         {"ketchup", "Catsup"},
-        {"hot dog", "Frankfurter"},
+        {"hot dog", "OSCAR MAYER, Wieners"},
         {"courgette", "Squash, summer, zucchini"},
         {"prawns", "Crustaceans, shrimp"},
         {"coke", "Carbonated beverage, cola"},
         {"aubergine", "Eggplant"},
+        {"yam", "Yam"},
+        {"spam", "HORMEL SPAM"},
+        {"rib eye", "Beef, rib eye"},
         // Typos and plurals.
         {"brocoli", "Broccoli"},
         {"bannana", "Bananas"},
@@ -256,7 +260,31 @@ TEST_F(FoodFinderTest, TyposAndPluralsFindTheFoodAfterTheExactMatches)
         {"peas", {18}, {"Peas, green", "Pears, raw"}},
         {"pears", {}, {"Pears, raw", "Peas, green"}},
     };
-    const FoodFinder finder(Store());
+    // Without everyday names, so that "yoghurt" is found by its typo alone.
+    const FoodSynonyms none;
+    const FoodFinder finder(Store(), none);
     for (const auto& c : cases)
         EXPECT_EQ(Names(finder.Find(QString::fromUtf8(c.typed), c.recent)), c.expected) << c.typed;
+}
+
+// An everyday name finds the foods of the data's words, after the foods named as typed.
+TEST_F(FoodFinderTest, EverydayNamesFindTheDatasWordsAfterTheFoodsNamedAsTyped)
+{
+    Add(1, "Catsup");
+    Add(2, "Yam, raw");
+    Add(3, "Sweet potato, raw", 3);
+    Add(4, "Sweet potato, cooked", 3);
+    Add(5, "Frankfurter, beef");
+    Add(6, "Dog food, dry");
+    const FoodSynonyms names =
+        FoodSynonyms::Parse(QStringLiteral("ketchup = catsup\nyam = sweet potato\nhot dog = frankfurter\n"));
+    const FoodFinder finder(Store(), names);
+    const std::pair<const char*, QStringList> cases[] = {
+        {"ketchup", {"Catsup"}},
+        {"yam", {"Yam, raw", "Sweet potato, cooked", "Sweet potato, raw"}},
+        {"hot dog", {"Frankfurter, beef"}},
+        {"dog", {"Dog food, dry"}},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(Names(finder.Find(QString::fromLatin1(typed), {})), expected) << typed;
 }

@@ -2,7 +2,12 @@
 #include "fooddb/FoodFinder.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
+#include "storage/CFoodTable.h"
 #include "support/TestStore.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -63,13 +68,25 @@ TEST_F(ShippedSynonymsTest, EveryEverydayNameFindsFoodsOfTheShippedDatabase)
     const DataFolders folders = DataFolders::ForHome(m_dir.path());
     ASSERT_TRUE(AppEnvironment::InstallDefaultDatabase(folders, nullptr));
     NutrientImport(Store(), nullptr, nullptr).ImportDefaultDatabase(folders);
-    const FoodFinder finder(Store());
+    // The words of every food's name, exactly.
+    std::vector<QSet<QString>> names;
+    CFoodTable foods(Store());
+    foods.ForEachRecord([&](const FoodRecord& food) {
+        const QStringList words = FoodFinder::Words(food.name);
+        names.emplace_back(words.begin(), words.end());
+        return true;
+    });
+    ASSERT_GT(names.size(), 7000u);
     QStringList everyday;
     for (const FoodSynonyms::Entry& entry : shipped.Entries()) {
         const QString name = entry.everyday.join(QLatin1Char(' '));
         EXPECT_FALSE(everyday.contains(name)) << name.toStdString() << " twice";
         everyday << name;
-        EXPECT_FALSE(finder.Find(entry.data.join(QLatin1Char(' ')), {}, 1).empty())
-            << name.toStdString() << " = " << entry.data.join(QLatin1Char(' ')).toStdString() << ": no food";
+        const bool found = std::any_of(names.begin(), names.end(), [&](const QSet<QString>& words) {
+            return std::all_of(entry.data.begin(), entry.data.end(),
+                               [&](const QString& w) { return words.contains(w); });
+        });
+        EXPECT_TRUE(found) << name.toStdString() << " = " << entry.data.join(QLatin1Char(' ')).toStdString()
+                           << ": no food has these words";
     }
 }

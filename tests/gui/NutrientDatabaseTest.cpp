@@ -2,6 +2,7 @@
 #include "controls/CStripedListCtrl.h"
 #include "diary/ui/CFoodDBView.h"
 #include "diary/ui/CMealPropertiesDlg.h"
+#include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
 #include "fooddb/ui/CFoodLabelDlg.h"
 #include "fooddb/ui/CFoodTreeCtrl.h"
@@ -294,6 +295,8 @@ TEST_F(NutrientDatabaseTest, TypeAheadKeepsTheFilter)
     auto d = Open(true, true);
     QTest::keyClicks(d->Tree(), QStringLiteral("juice"));
     EXPECT_EQ(d->Foods()->topLevelItemCount(), 0);
+    // Foods match: the filter is what hides them, not the spelling.
+    EXPECT_EQ(d->NoMatchNote()->text(), FoodSearch::FilteredOut(QStringLiteral("juice")));
     d->Command(32849)->trigger(); // the filter off: the matches come
     EXPECT_EQ(Rows(*d), (QStringList{"Orange juice", "Apple Juice, canned", "Juicy pears"}));
 }

@@ -228,18 +228,22 @@ void CNutrientDBDlg::ShowMatches()
     CFoodTable foods(store);
     std::vector<FoodListRow> rows;
     std::vector<quint32> folders;
+    bool filteredOut = false;
     for (const FoodFinder::Match& m : m_finder->Find(m_find->text(), m_recent)) {
         if (!foods.FindId(m.id) || !foods.Load())
             continue;
         const FoodRecord& food = foods.Buffer();
-        if (m_filter && !m_doc.FoodFitsFilters(food))
+        if (m_filter && !m_doc.FoodFitsFilters(food)) {
+            filteredOut = true;
             continue;
+        }
         rows.push_back(FoodList::Row(food));
         folders.push_back(food.folderId);
     }
     ShowRows(rows);
     if (rows.empty()) {
-        m_noMatch->setText(FoodSearch::NoMatch(m_find->text()));
+        m_noMatch->setText(filteredOut ? FoodSearch::FilteredOut(m_find->text())
+                                       : FoodSearch::NoMatch(m_find->text()));
         PlaceNoMatchNote();
         m_noMatch->show();
     }
