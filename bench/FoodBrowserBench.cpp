@@ -1,6 +1,7 @@
 // The nutrient database browser on the default database: the largest folder's list with the
 // filter on, and one search step that runs from Root to the last food.
 #include "BenchHomes.h"
+#include "TypeAheadKeystroke.h"
 #include "fooddb/FoodFinder.h"
 #include "fooddb/FoodList.h"
 #include "fooddb/FoodSearch.h"
@@ -114,23 +115,7 @@ BENCHMARK(BM_SearchStepRootToLastFood)->Unit(benchmark::kMillisecond);
 // default database (the index is built once per dialog, outside the loop).
 void BM_TypeAheadKeystroke(benchmark::State& state)
 {
-    Browser& b = TheBrowser();
-    static const char* const typed[] = {"a", "ch", "chicken br", "brocoli"};
-    const QString text = QString::fromLatin1(typed[state.range(0)]);
-    const FoodFinder finder(*b.store);
-    size_t found = 0;
-    std::chrono::steady_clock::duration worst{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto matches = finder.Find(text, {});
-        worst = std::max(worst, std::chrono::steady_clock::now() - start);
-        found = matches.size();
-        benchmark::DoNotOptimize(matches.data());
-    }
-    state.SetLabel(typed[state.range(0)]);
-    state.counters["shown"] = static_cast<double>(found);
-    // The slowest single keystroke of the run.
-    state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(worst).count();
+    MeasureTypeAheadKeystroke(state, *TheBrowser().store);
 }
 BENCHMARK(BM_TypeAheadKeystroke)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

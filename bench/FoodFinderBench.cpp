@@ -1,6 +1,7 @@
 // The type-ahead's index and one keystroke over a large nutrient database: the default one and
 // variants of its foods, 100,000 foods in all, mean and worst.
 #include "BenchHomes.h"
+#include "TypeAheadKeystroke.h"
 #include "fooddb/FoodFinder.h"
 #include "storage/CFoodTable.h"
 
@@ -67,23 +68,8 @@ size_t FoodCount(RecordStore& store)
 void BM_TypeAheadKeystrokeLarge(benchmark::State& state)
 {
     LargeDatabase& db = Large();
-    static const char* const typed[] = {"a", "ch", "chicken br", "brocoli"};
-    const QString text = QString::fromLatin1(typed[state.range(0)]);
-    const FoodFinder finder(*db.store);
-    size_t found = 0;
-    std::chrono::steady_clock::duration worst{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto matches = finder.Find(text, {});
-        worst = std::max(worst, std::chrono::steady_clock::now() - start);
-        found = matches.size();
-        benchmark::DoNotOptimize(matches.data());
-    }
-    state.SetLabel(typed[state.range(0)]);
+    MeasureTypeAheadKeystroke(state, *db.store);
     state.counters["foods"] = static_cast<double>(FoodCount(*db.store));
-    state.counters["shown"] = static_cast<double>(found);
-    // The slowest single keystroke of the run.
-    state.counters["worst_ms"] = std::chrono::duration<double, std::milli>(worst).count();
 }
 BENCHMARK(BM_TypeAheadKeystrokeLarge)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "controls/CTransparentStatic.h"
 #include "controls/Form.h"
 #include "controls/ProgramFont.h"
+#include "platform/ui/WindowPlacement.h"
 #include "ui/HelpKey.h"
 
 #include <QPainter>
@@ -74,10 +75,7 @@ void CFullScreenDialog::OpenOverMainWindow()
         room = room.united(screen->availableGeometry());
     QRect placed(QPoint(), OpeningSize(main->size(), room.size(), m_widthShare, m_heightShare));
     placed.moveCenter(main->geometry().center());
-    placed.moveLeft(
-        std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())));
-    placed.moveTop(
-        std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+    placed.moveTopLeft(WindowPlacement::Inside(placed, room));
     setGeometry(placed);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/RecordStore.h"
 #include "platform/ui/SingleInstance.h"
 #include "storage/CProfileTable.h"
+#include "support/OffscreenScreen.h"
 #include "support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -381,13 +382,8 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
         {"kept at 125 %", "100 50 700 600 0", "kept 125", "window 700x600 at 100,50"},
     };
     QTemporaryDir home;
-    const QString screens = home.filePath(QStringLiteral("screens.json"));
-    {
-        QFile f(screens);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1024, "height": 768,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
+    const QString screen = OffscreenScreen(home.path(), 1024, 768);
+    ASSERT_FALSE(screen.isEmpty());
     for (const auto& c : cases) {
         QTemporaryDir data;
         const DataFolders folders = DataFolders::ForHome(data.path());
@@ -408,7 +404,7 @@ TEST(Startup, TheWindowComesBackWhereItWasWhenItFits)
         }
         QProcessEnvironment env = ProgramEnvironment(data.path());
         env.insert(QStringLiteral("VELLAMO_QUIT_AFTER_START"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), screen);
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         QProcess p;
         p.setProcessEnvironment(env);
@@ -448,13 +444,8 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
         {"", "1", 3, "window 240x320, children's QT_SCALE_FACTOR \"\""},
     };
     QTemporaryDir screenFolder;
-    const QString screens = screenFolder.filePath(QStringLiteral("screens.json"));
-    {
-        QFile f(screens);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 3840, "height": 2400,
-                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    }
+    const QString screen = OffscreenScreen(screenFolder.path(), 3840, 2400);
+    ASSERT_FALSE(screen.isEmpty());
     for (const auto& c : cases) {
         QTemporaryDir home;
         const DataFolders folders = DataFolders::ForHome(home.path());
@@ -468,7 +459,7 @@ TEST(Startup, TheZoomMultipliesTheUsersScaleAndChildrenKeepTheirs)
         }
         QProcessEnvironment env = ProgramEnvironment(home.path());
         env.insert(QStringLiteral("VELLAMO_QUIT_AFTER_START"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), screen);
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         if (*c.userFactor)
             env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.userFactor));

@@ -7,6 +7,7 @@
 #include "platform/AppEnvironment.h"
 #include "platform/IWaitCursor.h"
 #include "platform/ui/ScreenZoom.h"
+#include "support/OffscreenScreen.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingMessageBox.h"
 
@@ -38,13 +39,7 @@ protected:
             qputenv("QT_SCALE_FACTOR", "2");
             // A desktop of 1600 x 1000 pixels of the tests' scale, where a window can be maximized.
             static QTemporaryDir screens;
-            const QString config = screens.filePath(QStringLiteral("screens.json"));
-            QFile file(config);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(R"({"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 3200, "height": 2000,
-                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            file.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+            qputenv("QT_QPA_PLATFORM", OffscreenScreen(screens.path(), 3200, 2000).toLocal8Bit());
             auto* application = new QApplication(argc, argv);
             QApplication::setStyle(new ProgramStyle); // as the program has it
             return application;

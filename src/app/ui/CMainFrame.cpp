@@ -497,11 +497,8 @@ void CMainFrame::ChangeZoom(int zoom)
     show();
     // Grown where it was, it may reach past the screen: it is moved back onto it.
     if (!maximized && screen()) {
-        const QRect room = screen()->availableGeometry();
         const QRect frame = frameGeometry();
-        const QPoint onScreen(
-            std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
-            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height())));
+        const QPoint onScreen = WindowPlacement::Inside(frame, screen()->availableGeometry());
         if (onScreen != frame.topLeft())
             move(pos() + (onScreen - frame.topLeft()));
     }

@@ -76,4 +76,10 @@ bool Restore(const Registry& registry, const QString& name, QWidget* window, dou
     return true;
 }
 
+QPoint Inside(const QRect& frame, const QRect& room)
+{
+    return {std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() + 1 - frame.width())),
+            std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()))};
+}
+
 } // namespace WindowPlacement

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -16,5 +18,8 @@ void Keep(Registry& registry, const QString& name, const QWidget* window, double
 // window's minimum size; false (the window left as it is) otherwise. A kept maximized state is
 // set on the window, to be shown.
 bool Restore(const Registry& registry, const QString& name, QWidget* window, double scale = 1.0);
+// Where a window's frame goes to lie inside the room (an available screen area), moved as little
+// as it can be; its top left corner stays where the room is too small for it.
+QPoint Inside(const QRect& frame, const QRect& room);
 
 } // namespace WindowPlacement
