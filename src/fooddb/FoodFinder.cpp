@@ -133,12 +133,12 @@ bool HasCapitalWord(const QString& name)
     return false;
 }
 
-// Calls visit with each word of a folded text, in order; returns how many stand before the first
-// comma.
+// Calls visit with each word of a folded text, in order, and the number of its comma-separated part;
+// returns how many words stand before the first comma.
 template <typename Visit> int SplitWords(QStringView folded, Visit visit)
 {
     int head = 0;
-    bool inHead = true;
+    int part = 0;
     qsizetype begin = -1;
     for (qsizetype i = 0; i <= folded.size(); ++i) {
         const bool letter = i < folded.size() && folded[i].isLetterOrNumber();
@@ -148,19 +148,20 @@ template <typename Visit> int SplitWords(QStringView folded, Visit visit)
             continue;
         }
         if (begin >= 0) {
-            visit(folded.mid(begin, i - begin));
-            head += inHead ? 1 : 0;
+            visit(folded.mid(begin, i - begin), part);
+            head += part == 0 ? 1 : 0;
             begin = -1;
         }
-        inHead = inHead && (i == folded.size() || folded[i] != QLatin1Char(','));
+        if (i < folded.size() && folded[i] == QLatin1Char(','))
+            ++part;
     }
     return head;
 }
 
 } // namespace
 
-FoodFinder::FoodFinder(RecordStore& store, const FoodSynonyms& synonyms)
-    : m_store(store), m_synonyms(synonyms)
+FoodFinder::FoodFinder(RecordStore& store, const FoodSynonyms& synonyms, const FoodForms& forms)
+    : m_store(store), m_synonyms(synonyms), m_forms(forms)
 {
     Reload();
 }
@@ -192,7 +193,7 @@ QString FoodFinder::Folded(const QString& text)
 QStringList FoodFinder::Words(const QString& text, int* headWords)
 {
     QStringList words;
-    const int head = SplitWords(Folded(text), [&words](QStringView w) { words << w.toString(); });
+    const int head = SplitWords(Folded(text), [&words](QStringView w, int) { words << w.toString(); });
     if (headWords)
         *headWords = head;
     return words;
@@ -203,6 +204,7 @@ void FoodFinder::Reload()
     m_foods.clear();
     m_words.clear();
     m_wordsOfFoods.clear();
+    m_partOfWords.clear();
     // Keyed by views of the words' texts in m_words, which stay where they are when m_words grows.
     QHash<QStringView, quint32> numbers;
     RecordStore::Snapshot snapshot(m_store);
@@ -219,7 +221,7 @@ void FoodFinder::Reload()
         f.folderId = r.folderId;
         f.name = r.name;
         f.firstWord = static_cast<quint32>(m_wordsOfFoods.size());
-        f.headWords = SplitWords(Folded(r.name), [&](QStringView w) {
+        f.headWords = SplitWords(Folded(r.name), [&](QStringView w, int part) {
             auto it = numbers.constFind(w);
             if (it == numbers.constEnd()) {
                 const QString text = w.toString();
@@ -228,9 +230,11 @@ void FoodFinder::Reload()
                                     static_cast<quint32>(m_words.size() - 1));
             }
             m_wordsOfFoods.push_back(it.value());
+            m_partOfWords.push_back(static_cast<quint8>(std::min(part, 255)));
         });
         f.wordCount = static_cast<quint32>(m_wordsOfFoods.size()) - f.firstWord;
         f.brand = HasCapitalWord(r.name);
+        f.form = m_forms.Rank(r.name);
         f.servings = servings.value(r.id);
         m_foods.push_back(std::move(f));
         return true;
@@ -277,12 +281,17 @@ std::vector<FoodFinder::Match> FoodFinder::Find(const QString& typed, const std:
         return {};
     std::vector<Ranked> ranked;
     Rank(terms, recent, false, &ranked);
-    // What an everyday name stands for, ranked as if typed but after the foods named as typed; a
-    // food found both ways keeps its better rank.
-    const std::vector<QStringList> alternatives = m_synonyms.Alternatives(terms);
-    if (!alternatives.empty()) {
-        for (const QStringList& other : alternatives)
-            Rank(other, recent, true, &ranked);
+    // What an everyday name stands for, ranked as if typed, after the foods named as typed unless its
+    // line says otherwise; a food found in several ways keeps its best rank.
+    using Placed = FoodSynonyms::Placed;
+    bool found = false;
+    for (const Placed placed : {Placed::AsTyped, Placed::AfterTyped}) {
+        for (const QStringList& other : m_synonyms.Alternatives(terms, placed)) {
+            Rank(other, recent, placed == Placed::AfterTyped, &ranked);
+            found = true;
+        }
+    }
+    if (found) {
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
             return a.food != b.food ? a.food < b.food : a.key < b.key;
         });
@@ -311,8 +320,10 @@ void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
     for (qsizetype t = 0; t < terms.size(); ++t)
         grades.push_back(Grades(terms[t], t + 1 == terms.size()));
     // The ranking rules packed into one number, smaller is better, from the most significant bits:
-    // edits, not recent, typed words not whole, found through an everyday name, not the first word, not the
-    // head, brand, not in the head, fewer serving sizes, more words.
+    // edits, not recent, typed words not whole, found through an everyday name, typed words not in
+    // parts of typed words, not the usual form, the head not typed, not the first word, brand, not in
+    // the head, fewer serving sizes, more words.
+    static_assert(FoodForms::kMaxRank < 4, "the form has two bits of the rank");
     const quint64 termCount = static_cast<quint64>(terms.size());
     for (const Food& f : m_foods) {
         const quint32* words = m_wordsOfFoods.data() + f.firstWord;
@@ -342,15 +353,35 @@ void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
         }
         if (!all)
             continue;
-        const auto wholeAt = [&](int term, int word) { return IsWhole(grades[term][words[word]]); };
-        const bool firstWord = f.wordCount > 0 && wholeAt(0, 0);
-        bool headIsTyped = f.headWords == terms.size();
-        for (int i = 0; headIsTyped && i < f.headWords; ++i)
-            headIsTyped = wholeAt(i, i);
+        // The name's words that are typed words, whole; then whether each typed word stands in a
+        // comma-separated part made of typed words only ("brown rice": "Rice, brown, cooked").
+        const quint8* parts = m_partOfWords.data() + f.firstWord;
+        const quint32 counted = std::min<quint32>(f.wordCount, 64);
+        quint64 typedWords = 0;
+        for (const std::vector<quint8>& g : grades)
+            for (quint32 i = 0; i < counted; ++i)
+                if (IsWhole(g[words[i]]))
+                    typedWords |= quint64(1) << i;
+        const auto partIsTyped = [&](quint8 part) {
+            for (quint32 i = 0; i < counted; ++i)
+                if (parts[i] == part && !(typedWords >> i & 1))
+                    return false;
+            return true;
+        };
+        bool partsTyped = typedWords != 0;
+        for (const std::vector<quint8>& g : grades) {
+            bool inTypedPart = false;
+            for (quint32 i = 0; i < counted && !inTypedPart; ++i)
+                inTypedPart = IsWhole(g[words[i]]) && partIsTyped(parts[i]);
+            partsTyped = partsTyped && inTypedPart;
+        }
+        const bool headTyped = f.headWords > 0 && partIsTyped(0);
+        const bool firstWord = f.wordCount > 0 && IsWhole(grades[0][words[0]]);
         const quint64 key = std::min<quint64>(edits, 255) << 56 | quint64(!recent.count(f.id)) << 55 |
                             std::min<quint64>(termCount - whole, 127) << 48 | quint64(synonym) << 47 |
-                            quint64(!firstWord) << 46 | quint64(!headIsTyped) << 45 | quint64(f.brand) << 44 |
-                            quint64(!inHead) << 43 |
+                            quint64(!partsTyped) << 46 | static_cast<quint64>(f.form) << 44 |
+                            quint64(!headTyped) << 43 | quint64(!firstWord) << 42 | quint64(f.brand) << 41 |
+                            quint64(!inHead) << 40 |
                             (0xFFFFu - static_cast<quint64>(std::clamp(f.servings, 0, 0xFFFF))) << 16 |
                             std::min<quint64>(f.wordCount, 0xFFFF);
         ranked->push_back({key, &f});

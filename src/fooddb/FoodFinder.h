@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fooddb/FoodForms.h"
 #include "fooddb/FoodSynonyms.h"
 
 #include <QString>
@@ -26,22 +27,26 @@ class RecordStore;
 // name word exactly, or the whole word with edits.
 // An everyday name among the typed words (FoodSynonyms: "ketchup", "hot dog") also finds the foods
 // of the data's words it stands for ("Catsup", "Frankfurter"), ranked as if those were typed, after
-// the foods named as typed that rules 0 to 2 rank alike.
+// the foods named as typed that rules 0 to 2 rank alike (or among them, where its line says "=>").
 // Matches are ranked by, in this order:
 //  0. fewer edits in all (every match without typos first);
 //  1. foods used lately (the recent foods) first;
 //  2. more typed words that are whole words of the name, singular or plural ("egg" is "Egg" and
 //     "Eggs", not "Eggplant" or "Eggnog"); a typed word with a typo counts as whole when it
 //     stands for the whole name word;
-//  3. the first typed word as the first word of the name ("milk": "Milk, whole" before "Candies,
+//  3. every typed word in a comma-separated part of the name made of typed words only ("brown
+//     rice": "Rice, brown, cooked" and "Snacks, rice cakes, brown rice" before "Rice flour, brown");
+//  4. the form a person eats first (FoodForms): cooked rice before raw, milk before dry milk, plain
+//     before "with salt", infant foods last;
+//  5. the name's first comma-separated part made of typed words only ("rice": "Rice, white" before
+//     "Rice bran"; "orange juice": "Orange juice, raw" before "Orange juice drink");
+//  6. the first typed word as the first word of the name ("milk": "Milk, whole" before "Candies,
 //     milk chocolate");
-//  4. the typed words as the whole first comma-separated part ("orange juice": "Orange juice, raw"
-//     before "Orange juice drink", "rice": "Rice, white" before "Rice bran");
-//  5. generic foods before brands (a name with a word in capitals, "KELLOGG'S");
-//  6. every typed word in the name's first comma-separated part;
-//  7. more serving sizes first: the data gives everyday foods more household measures;
-//  8. fewer words in the name;
-//  9. then by name, as the food list orders them.
+//  7. generic foods before brands (a name with a word in capitals, "KELLOGG'S");
+//  8. every typed word in the name's first comma-separated part;
+//  9. more serving sizes first: the data gives everyday foods more household measures;
+// 10. fewer words in the name;
+// 11. then by name, as the food list orders them.
 // The distinct words of all names are kept once, so a keystroke compares the typed words with
 // each distinct word once and then the foods by word numbers.
 class FoodFinder
@@ -54,8 +59,10 @@ public:
         quint32 folderId = 0;
     };
 
-    // synonyms: the everyday names it knows, the shipped list unless told otherwise.
-    explicit FoodFinder(RecordStore& store, const FoodSynonyms& synonyms = FoodSynonyms::Shipped());
+    // synonyms: the everyday names it knows; forms: the foods not in their usual form; the shipped
+    // lists unless told otherwise.
+    explicit FoodFinder(RecordStore& store, const FoodSynonyms& synonyms = FoodSynonyms::Shipped(),
+                        const FoodForms& forms = FoodForms::Shipped());
     void Reload();
 
     // At most limit matches, best first; recent holds the ids of the foods used lately.
@@ -79,6 +86,7 @@ private:
         quint32 wordCount = 0; // how many words the name has
         int headWords = 0;     // how many of them stand in the first comma-separated part
         bool brand = false;
+        int form = 0; // FoodForms::Rank
         int servings = 0;
     };
     // A distinct word of the names and the singulars it may stand for ("berries": "berry").
@@ -104,7 +112,9 @@ private:
 
     RecordStore& m_store;
     const FoodSynonyms& m_synonyms;
+    const FoodForms& m_forms;
     std::vector<Food> m_foods;
     std::vector<Word> m_words;
     std::vector<quint32> m_wordsOfFoods; // every name's words as numbers in m_words, in order
+    std::vector<quint8> m_partOfWords;   // the comma-separated part each of those words stands in
 };

@@ -23,7 +23,10 @@ FoodSynonyms FoodSynonyms::Parse(const QString& text)
         const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
         if (trimmed.startsWith(QLatin1Char('#')) || equals < 0)
             continue;
-        Entry entry{FoodFinder::Words(trimmed.left(equals)), FoodFinder::Words(trimmed.mid(equals + 1))};
+        const bool asTyped = trimmed.mid(equals + 1).startsWith(QLatin1Char('>'));
+        Entry entry{FoodFinder::Words(trimmed.left(equals)),
+                    FoodFinder::Words(trimmed.mid(equals + (asTyped ? 2 : 1))),
+                    asTyped ? Placed::AsTyped : Placed::AfterTyped};
         if (!entry.everyday.isEmpty() && !entry.data.isEmpty() && entry.everyday != entry.data)
             synonyms.m_entries.push_back(std::move(entry));
     }
@@ -33,10 +36,12 @@ FoodSynonyms FoodSynonyms::Parse(const QString& text)
     return synonyms;
 }
 
-std::vector<QStringList> FoodSynonyms::Alternatives(const QStringList& typedWords) const
+std::vector<QStringList> FoodSynonyms::Alternatives(const QStringList& typedWords, Placed placed) const
 {
     std::vector<QStringList> alternatives;
     for (const Entry& entry : m_entries) {
+        if (entry.placed != placed)
+            continue;
         const qsizetype n = entry.everyday.size();
         for (qsizetype at = 0; at + n <= typedWords.size(); ++at) {
             if (typedWords.mid(at, n) != entry.everyday)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -96,6 +97,60 @@ TEST_F(FoodFinderTest, WordStartsMatchAndTheEverydayFoodComesFirst)
     EXPECT_EQ(finder.Find(QStringLiteral("r"), {}, 2).size(), 2u) << "at most the limit";
 }
 
+TEST_F(FoodFinderTest, TheFormAPersonEatsBeforeRawDryAndInfantForms)
+{
+    Add(1, "Rice, brown, raw", 3);
+    Add(2, "Rice, brown, cooked", 1);
+    Add(3, "Snacks, rice cakes, brown rice", 5);
+    Add(4, "Milk, dry, whole", 4);
+    Add(5, "Milk, whole", 1);
+    Add(6, "Infant formula, milk-based", 9);
+    Add(7, "Spaghetti, cooked, with added salt", 2);
+    Add(8, "Spaghetti, cooked, without added salt", 1);
+    Add(9, "Spaghetti, dry", 3);
+    Add(10, "Bacon, meatless", 2);
+    Add(11, "Pork, cured, bacon, cooked", 1);
+    Add(12, "Ricecakes", 9);
+    const FoodForms forms = FoodForms::Parse("rank,form,name\n"
+                                             "2,uncooked,\"Rice, brown, raw\"\n"
+                                             "2,intermediate,\"Milk, dry, whole\"\n"
+                                             "3,infant,\"Infant formula, milk-based\"\n"
+                                             "1,with additions,\"Spaghetti, cooked, with added salt\"\n"
+                                             "2,intermediate,\"Spaghetti, dry\"\n"
+                                             "1,substitute,\"Bacon, meatless\"\n");
+    const FoodSynonyms none;
+    const FoodFinder finder(Store(), none, forms);
+    const struct
+    {
+        const char* typed;
+        std::set<quint32> recent;
+        QStringList expected;
+    } cases[] = {
+        // Cooked before raw, though the raw has more serving sizes; a whole word before a start
+        // whatever the form.
+        {"rice",
+         {},
+         {"Rice, brown, cooked", "Rice, brown, raw", "Snacks, rice cakes, brown rice", "Ricecakes"}},
+        // The typed words as parts of the name, then the form, then the head of the name.
+        {"brown rice", {}, {"Rice, brown, cooked", "Snacks, rice cakes, brown rice", "Rice, brown, raw"}},
+        // Ready to drink before dry; infant foods last.
+        {"milk", {}, {"Milk, whole", "Milk, dry, whole", "Infant formula, milk-based"}},
+        // Plain before with additions, though it has more words; dry last.
+        {"spaghetti",
+         {},
+         {"Spaghetti, cooked, without added salt", "Spaghetti, cooked, with added salt", "Spaghetti, dry"}},
+        {"bacon", {}, {"Pork, cured, bacon, cooked", "Bacon, meatless"}},
+        // A food used lately comes first whatever its form.
+        {"rice brown", {1}, {"Rice, brown, raw", "Rice, brown, cooked", "Snacks, rice cakes, brown rice"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Names(finder.Find(QString::fromUtf8(c.typed), c.recent)), c.expected) << c.typed;
+    // Without the list, the raw rice's serving sizes put it first, as before.
+    const FoodForms noForms;
+    EXPECT_EQ(Names(FoodFinder(Store(), none, noForms).Find(QStringLiteral("rice"), {})).first(),
+              QStringLiteral("Rice, brown, raw"));
+}
+
 TEST_F(FoodFinderTest, ReadAgainTheFinderFollowsImportsDeletesAndRestores)
 {
     Add(1, "Apples, raw");
@@ -139,7 +194,7 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
     ASSERT_TRUE(AppEnvironment::InstallDefaultDatabase(folders, nullptr));
     NutrientImport(Store(), nullptr, nullptr).ImportDefaultDatabase(folders);
     const FoodFinder finder(Store());
-    // What a person types, and how the plain everyday food's name begins.
+    // What a person types, and how the plain everyday food's name begins (a pattern).
     const std::pair<const char*, const char*> cases[] = {
         {"banana", "Bananas, raw"},
         {"apple", "Apples, raw"},
@@ -157,7 +212,7 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"orange juice", "Orange juice, raw"},
         {"coffee", "Coffee, brewed"},
         {"almonds", "Nuts, almonds"},
-        {"oats", "Oats"},
+        {"oats", "Cereals, oats, .*(cooked|prepared)"},
         {"chocolate", "Chocolate, dark"},
         {"peanut butter", "Peanut butter"},
         // Everyday names for the data's words.
@@ -179,15 +234,35 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"eggs", "Egg, whole"},
         {"tomatoes", "Tomatoes"},
         {"cherries", "Cherries"},
+        // The form a person eats before raw, dry and concentrated ones.
+        {"brown rice", "Rice, brown, .*cooked"},
+        {"white rice", "Rice, white, .*cooked"},
+        {"bacon", "Pork, cured, bacon, cooked"},
+        {"salmon", "(Fish, salmon, .*cooked|Salmon, .*canned)"},
+        {"chicken breast", "Chicken, broilers or fryers, breast, meat only, cooked"},
+        {"spaghetti", "Spaghetti, .*cooked"},
+        {"lentils", "Lentils, mature seeds, cooked"},
+        {"oatmeal", "Cereals, oats, .*(cooked|prepared)"},
+        {"black beans", "Beans, black, mature seeds, cooked"},
+        {"ground beef", "Beef, ground"},
+        {"orange juice", "Orange juice, raw"},
+        {"tomato soup", "Soup, tomato, canned, prepared"},
+        // Brands, two words and typos in two words.
+        {"cheerios", "Cereals ready-to-eat, GENERAL MILLS, CHEERIOS"},
+        {"big mac", "McDONALD'S, BIG MAC"},
+        {"sweet potato", "Sweet potato, cooked"},
+        {"plain yogurt", "Yogurt, plain"},
+        {"chiken brest", "Chicken, broilers or fryers, breast, meat only, cooked"},
+        {"peanut buter", "Peanut butter"},
     };
     for (const auto& [typed, everyday] : cases) {
         const std::vector<FoodFinder::Match> found = finder.Find(QString::fromLatin1(typed), {}, 3);
         QStringList names;
         for (const FoodFinder::Match& m : found)
             names << m.name;
-        EXPECT_TRUE(
-            std::any_of(names.begin(), names.end(),
-                        [&](const QString& n) { return n.startsWith(QString::fromLatin1(everyday)); }))
+        const QRegularExpression pattern(QStringLiteral("^") + QString::fromLatin1(everyday));
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                                [&](const QString& n) { return pattern.match(n).hasMatch(); }))
             << typed << ": " << names.join(QStringLiteral(" | ")).toStdString();
     }
 }
@@ -276,14 +351,22 @@ TEST_F(FoodFinderTest, EverydayNamesFindTheDatasWordsAfterTheFoodsNamedAsTyped)
     Add(4, "Sweet potato, cooked", 3);
     Add(5, "Frankfurter, beef");
     Add(6, "Dog food, dry");
+    Add(7, "Cookies, oatmeal", 5);
+    Add(8, "Oats, cooked", 1);
+    Add(9, "Crisps, apple", 5);
+    Add(10, "Potato chips, salted", 1);
+    // "=>": the data's words rank among the foods named as typed, here by the head of the name.
     const FoodSynonyms names =
-        FoodSynonyms::Parse(QStringLiteral("ketchup = catsup\nyam = sweet potato\nhot dog = frankfurter\n"));
+        FoodSynonyms::Parse(QStringLiteral("ketchup = catsup\nyam = sweet potato\nhot dog = "
+                                           "frankfurter\noatmeal => oats\ncrisps = potato chips\n"));
     const FoodFinder finder(Store(), names);
     const std::pair<const char*, QStringList> cases[] = {
         {"ketchup", {"Catsup"}},
         {"yam", {"Yam, raw", "Sweet potato, cooked", "Sweet potato, raw"}},
         {"hot dog", {"Frankfurter, beef"}},
         {"dog", {"Dog food, dry"}},
+        {"oatmeal", {"Oats, cooked", "Cookies, oatmeal"}},
+        {"crisps", {"Crisps, apple", "Potato chips, salted"}},
     };
     for (const auto& [typed, expected] : cases)
         EXPECT_EQ(Names(finder.Find(QString::fromLatin1(typed), {})), expected) << typed;

@@ -21,14 +21,22 @@ TEST(FoodSynonyms, ALineNamesAnEverydayNameAndTheDatasWords)
                                                                  "= nothing on the left\n"
                                                                  "nothing on the right =\n"
                                                                  "same = Same\n"
-                                                                 "Crème fraîche = cream, sour\n"));
-    ASSERT_EQ(list.Entries().size(), 3u);
+                                                                 "Crème fraîche = cream, sour\n"
+                                                                 "oatmeal => oats\n"));
+    ASSERT_EQ(list.Entries().size(), 4u);
     // The longer names first.
     EXPECT_EQ(list.Entries()[0].everyday, (QStringList{"hot", "dog"}));
     EXPECT_EQ(list.Entries()[0].data, (QStringList{"frankfurter"}));
     EXPECT_EQ(list.Entries()[1].everyday, (QStringList{"creme", "fraiche"}));
     EXPECT_EQ(list.Entries()[1].data, (QStringList{"cream", "sour"}));
     EXPECT_EQ(list.Entries()[2].everyday, (QStringList{"ketchup"}));
+    EXPECT_EQ(list.Entries()[2].placed, FoodSynonyms::Placed::AfterTyped);
+    EXPECT_EQ(list.Entries()[3].everyday, (QStringList{"oatmeal"}));
+    EXPECT_EQ(list.Entries()[3].data, (QStringList{"oats"}));
+    EXPECT_EQ(list.Entries()[3].placed, FoodSynonyms::Placed::AsTyped);
+    EXPECT_EQ(list.Alternatives({"oatmeal"}), std::vector<QStringList>{});
+    EXPECT_EQ(list.Alternatives({"oatmeal"}, FoodSynonyms::Placed::AsTyped),
+              std::vector<QStringList>{{"oats"}});
 }
 
 TEST(FoodSynonyms, TheTypedWordsWithEachEverydayNamePutInTheDatasWords)

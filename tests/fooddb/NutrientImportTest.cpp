@@ -187,6 +187,7 @@ TEST_F(NutrientImportTest, TheShippedDatabaseImportsWhole)
     const NutrientImport::Result r = import.ImportDefaultDatabase(folders);
     EXPECT_EQ(r.skipped, 0);
     EXPECT_GT(r.foods, 7000);
+    CFoodTable foods(Store());
     const FoodData squash = Load(11468);
     EXPECT_EQ(
         squash.name,
@@ -218,6 +219,64 @@ TEST_F(NutrientImportTest, TheShippedDatabaseImportsWhole)
     };
     for (const auto& [id, serving] : portions)
         EXPECT_EQ(measures.ServingName(Load(id).defaultServingId), QString::fromLatin1(serving)) << id;
+    // Everyday foods by name: berries, grapes and cherries by the cup, leafy greens a cup, cooked
+    // legumes a cup, cheese an ounce or a slice, fish and shrimp three ounces, a cucumber, a melon or
+    // a mango a cup of it; never one berry, leaf or shrimp; a food eaten by the piece keeps its piece.
+    QHash<QString, quint32> ids;
+    foods.ForEachRecord([&ids](const FoodRecord& f) {
+        ids.insert(f.name, f.id);
+        return true;
+    });
+    const struct
+    {
+        const char* food;
+        const char* serving;
+        double grams;
+    } everyday[] = {
+        {"Strawberries, raw", "1 cup, halves", 152},
+        {"Blueberries, raw", "1 cup", 148},
+        {"Raspberries, raw", "1 cup", 123},
+        {"Grapes, red or green (European type, such as Thompson seedless), raw", "1 cup", 151},
+        {"Cherries, sweet, raw", "1 cup, with pits, yields", 138},
+        {"Spinach, raw", "1 cup", 30},
+        {"Lettuce, cos or romaine, raw", "1 cup shredded", 47},
+        {"Kale, raw", "1 cup, chopped", 67},
+        {"Cabbage, raw", "1 cup, chopped", 89},
+        {"Cucumber, with peel, raw", "0.5 cup slices", 52},
+        {"Melons, cantaloupe, raw", "1 cup, balls", 177},
+        {"Watermelon, raw", "1 cup, balls", 154},
+        {"Mangos, raw", "1 cup pieces", 165},
+        {"Mushrooms, white, raw", "1 cup, pieces or slices", 70},
+        {"Broccoli, raw", "1 cup chopped", 91},
+        {"Cauliflower, raw", "1 cup chopped (1/2\" pieces)", 107},
+        {"Pineapple, raw, all varieties", "1 cup, chunks", 165},
+        {"Lentils, mature seeds, cooked, boiled, without salt", "1 cup", 198},
+        {"Beans, kidney, all types, mature seeds, cooked, boiled, without salt", "1 cup", 177},
+        {"Beans, pinto, mature seeds, cooked, boiled, without salt", "1 cup", 171},
+        {"Cheese, mozzarella, whole milk", "1 oz", 28.35},
+        {"Cheese, feta", "1 oz", 28.35},
+        {"Cheese, cheddar", "1 slice (1 oz)", 28},
+        {"Cheese, parmesan, grated", "1 tbsp", 5},
+        {"Crustaceans, shrimp, mixed species, cooked, moist heat", "3 oz", 85},
+        {"Fish, salmon, Atlantic, farmed, cooked, dry heat", "3 oz", 85},
+        {"Fish, cod, Atlantic, cooked, dry heat", "3 oz", 85},
+        {"Carrots, raw", "1 medium", 61},
+        {"Tomatoes, red, ripe, raw, year round average", "1 medium whole (2-3/5\" dia)", 123},
+        {"Onions, raw", "1 medium (2-1/2\" dia)", 110},
+        {"Oranges, raw, all commercial varieties", "1 fruit (2-5/8\" dia)", 131},
+        {"Dates, medjool", "1 date, pitted", 24},
+        {"Raisins, seedless", "1 small box (1.5 oz)", 43},
+        {"Pork, cured, bacon, cooked, pan-fried", "1 slice cooked", 7.9},
+        {"Crackers, saltines (includes oyster, soda, soup)", "1 cracker, round large", 10},
+        {"Rice, white, long-grain, regular, cooked", "1 cup", 158},
+    };
+    for (const auto& e : everyday) {
+        const QString name = QString::fromLatin1(e.food);
+        ASSERT_TRUE(ids.contains(name)) << e.food;
+        const quint32 serving = Load(ids.value(name)).defaultServingId;
+        EXPECT_EQ(measures.ServingName(serving), QString::fromLatin1(e.serving)) << e.food;
+        EXPECT_DOUBLE_EQ(measures.ServingWeight(serving), e.grams) << e.food;
+    }
     FoodTree tree(Store());
     EXPECT_EQ(
         tree.FindSubFolder(QStringLiteral("Vegetables and Vegetable Products"), QStringLiteral("Squash")),

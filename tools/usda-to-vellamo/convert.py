@@ -8,6 +8,7 @@ Usage: convert.py USDA_SR24_JAR FOOD_DES_TXT OUTPUT_CSV
 """
 import csv
 import io
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -62,8 +63,22 @@ BULK = ("package", "jar", "box", "bag", "loaf", "roast", "head", "bunch", "recip
 DRINK_GROUPS = ("Beverages",)
 DRINK_WORDS = ("juice", "milk", "drink", "nectar", "beverage", "water")
 GRAIN_GROUPS = ("Breakfast Cereals", "Cereal Grains and Pasta")
+PRODUCE_GROUPS = ("Fruits and Fruit Juices", "Vegetables and Vegetable Products")
+LEGUME_GROUPS = ("Legumes and Legume Products",)
+FISH_GROUPS = ("Finfish and Shellfish Products",)
+# Foods of these groups are eaten by the cup or the portion, not by a berry, leaf or shrimp.
+HANDFUL_GROUPS = PRODUCE_GROUPS + LEGUME_GROUPS + FISH_GROUPS
+# Fruits eaten by the piece however small they are.
+BY_THE_PIECE = ("dates", "olives", "raisins", "dried")
+COOKED = ("cooked", "boiled", "canned")
 # Below this a measure is a fragment (a leaf, a kernel, a crumb), not what a person eats at a time.
 MIN_PIECE_G = 5.0
+# Below this a piece of a food eaten by the handful is one berry, leaf or shrimp.
+MIN_HANDFUL_PIECE_G = 20.0
+# Above this a whole fruit or vegetable is eaten in part: a cucumber, a mango.
+MAX_WHOLE_PRODUCE_G = 250.0
+# Cups that are not how the food is eaten.
+NOT_EATEN_BY_THE_CUP = ("pureed", "mashed", "juice")
 # Above this a measure of a food is a whole roast, bird or package, not one portion; drinks excepted.
 MAX_PORTION_G = 400.0
 # No default may outweigh the smallest whole item by more than this.
@@ -104,12 +119,39 @@ def singular(word):
 
 
 def is_drink(name, group):
-    head = name.split(",")[0].lower()
-    return group in DRINK_GROUPS or any(w in head for w in DRINK_WORDS)
+    # "Soymilk" and "Buttermilk" are drinks, "Watermelon" is not.
+    head = re.findall(r"[a-z]+", name.split(",")[0].lower())
+    return group in DRINK_GROUPS or any(h.endswith(w) for h in head for w in DRINK_WORDS)
 
 
-def portion_class(measure, name, group):
-    """How well a measure serves as one portion: 0 is best, None is never a portion."""
+def terms(name):
+    return [t.strip().lower() for t in name.split(",")]
+
+
+def by_the_handful(name, group, measures):
+    """A fruit, vegetable, cooked legume or fish: eaten by the cup or portion, not by the piece.
+
+    A food with a tablespoon or teaspoon is a seasoning or topping (garlic, parsley, olives), and
+    dried fruits are eaten by the piece.
+    """
+    if group not in HANDFUL_GROUPS or is_drink(name, group):
+        return False
+    words = terms(name)
+    if any(w.split(" ")[0] in BY_THE_PIECE for w in words) or "sauce" in words[0]:
+        return False
+    if group in LEGUME_GROUPS and not any(w in words for w in COOKED):
+        return False  # tofu, peanuts, meatless slices: by the piece
+    if group in PRODUCE_GROUPS and any(opens_with(u.lower(), ("tbsp", "tablespoon", "tsp", "teaspoon"))
+                                       for _, u, _ in measures):
+        return False
+    return True
+
+
+def portion_class(measure, name, group, handful):
+    """How well a measure serves as one portion: 0 is best, None is never a portion.
+
+    handful: the food is eaten by the cup or portion (by_the_handful).
+    """
     amount, unit, grams = measure
     unit = unit.lower()
     drink = is_drink(name, group)
@@ -122,16 +164,32 @@ def portion_class(measure, name, group):
             return 1
         if opens_with(unit, SIZES + WHOLE):
             return None  # "1 fruit yields" of a juice
+    least = MIN_HANDFUL_PIECE_G if handful else MIN_PIECE_G
+    cup = opens_with(unit, ("cup",)) and not any(w in unit for w in NOT_EATEN_BY_THE_CUP)
+    if handful and group in FISH_GROUPS and opens_with(unit, ("oz",)) and amount == 3:
+        return -1  # three ounces of fish or shrimp, not one shrimp
     food_item = singular(name.split(",")[0].split(" ")[0])
     if opens_with(unit, SIZES + WHOLE + (food_item,)):
-        return 0 if grams >= MIN_PIECE_G else None
+        if handful and amount > 1:
+            return 3.5 if grams >= least else None  # "10 watermelon balls" is a count
+        return 0 if grams >= MIN_PIECE_G else None  # default_first weighs whole items of produce
+    if handful and group in PRODUCE_GROUPS and cup:
+        return 0.5
     if opens_with(unit, SERVINGS):
         return 1 if grams >= MIN_PIECE_G else None
     if group in GRAIN_GROUPS and opens_with(unit, ("cup",)):
         return 2
+    if handful and group in LEGUME_GROUPS and cup and any(w in terms(name) for w in COOKED):
+        return 2
+    words = terms(name)
+    if words[0] == "cheese" and "grated" not in name.lower() and "shredded" not in name.lower() and amount == 1:
+        if opens_with(unit, ("slice",)) and grams >= MIN_HANDFUL_PIECE_G:
+            return 2.5  # a slice or an ounce, not six slices
+        if opens_with(unit, ("oz",)):
+            return 2.6
     individual = "individual" in unit
     if individual or not opens_with(unit, VOLUMES + WEIGHTS + BULK):
-        if grams < MIN_PIECE_G:
+        if grams < least:
             return None
         return 3 if amount <= 1 else 3.5  # "5 crackers (1 serving)" after "1 slice"
     spices = group == "Spices and Herbs"
@@ -146,26 +204,127 @@ def portion_class(measure, name, group):
     return 9
 
 
-def default_first(measures, name, group):
-    """The measures with the one a person eats at a time first, the others in the USDA's order.
-
-    measures: (amount, unit, grams). See the README for the rule.
-    """
-    ranked = [(portion_class(m, name, group), i) for i, m in enumerate(measures)]
-    sized = not is_drink(name, group)
-    wholes = [measures[i][2] for c, i in ranked if sized and c == 0 and measures[i][0] == 1]
-    cap = MAX_OVER_WHOLE * min(wholes) if wholes else None
-    allowed = [(c, i) for c, i in ranked if c is not None and (cap is None or measures[i][2] <= cap)]
+def best_of(allowed, measures):
+    """The index of the best (class, index) of allowed, or None."""
     if not allowed:
-        return [HUNDRED_GRAMS] + measures
+        return None
     best = min(c for c, _ in allowed)
     chosen = [i for c, i in allowed if c == best]
     if best == 0 and len(chosen) > 1:
         # The middle size by weight: a large egg, a medium banana.
-        pick = sorted(chosen, key=lambda i: measures[i][2])[len(chosen) // 2]
-    else:
-        pick = chosen[0]
+        return sorted(chosen, key=lambda i: measures[i][2])[len(chosen) // 2]
+    return chosen[0]
+
+
+def default_first(measures, name, group, handful=None):
+    """The measures with the one a person eats at a time first, the others in the USDA's order.
+
+    measures: (amount, unit, grams). See the README for the rule.
+    """
+    if handful is None:
+        handful = by_the_handful(name, group, measures)
+    ranked = [(portion_class(m, name, group, handful), i) for i, m in enumerate(measures)]
+    sized = not is_drink(name, group)
+    wholes = [measures[i][2] for c, i in ranked if sized and c == 0 and measures[i][0] == 1]
+    cap = MAX_OVER_WHOLE * min(wholes) if wholes else None
+    allowed = [(c, i) for c, i in ranked if c is not None and (cap is None or measures[i][2] <= cap)]
+    pick = best_of(allowed, measures)
+    if pick is not None and handful and ranked[pick][0] == 0:
+        # A berry or a mushroom is eaten by the handful, a cucumber or a mango in part: by the cup.
+        grams = measures[pick][2]
+        if grams < MIN_HANDFUL_PIECE_G or (group in PRODUCE_GROUPS and grams > MAX_WHOLE_PRODUCE_G):
+            other = best_of([(c, i) for c, i in ranked if c is not None and c != 0], measures)
+            pick = pick if other is None else other
+    if pick is None and handful:
+        return default_first(measures, name, group, False)  # no cup: as other foods
+    if pick is None:
+        return [HUNDRED_GRAMS] + measures
     return [measures[pick]] + [m for i, m in enumerate(measures) if i != pick]
+
+
+# The usual form: how a food's name says it is eaten, ranked after the form a person eats.
+WITH_ADDITIONS, SUBSTITUTE, UNCOOKED, INTERMEDIATE, INFANT = (1, "with additions"), (1, "substitute"), \
+    (2, "uncooked"), (2, "intermediate"), (3, "infant")
+# The traditional foods of a few peoples, after the everyday ones.
+TRADITIONAL_GROUP, TRADITIONAL = "American Indian/Alaska Native Foods", (1, "traditional")
+# Words that say a food stands in for another: "Bacon, meatless" is not bacon.
+SUBSTITUTE_WORDS = ("meatless", "imitation", "substitute", "analog")
+# Groups whose foods are eaten cooked; raw, they are an ingredient.
+COOKED_GROUPS = ("Cereal Grains and Pasta", "Legumes and Legume Products", "Beef Products", "Pork Products",
+                 "Poultry Products", "Lamb, Veal, and Game Products", "Finfish and Shellfish Products",
+                 "Sausages and Luncheon Meats")
+# Foods of other groups eaten cooked, and foods of those groups eaten as they are sold.
+COOKED_HEADS = ("potatoes", "potato", "sweet potato", "yam", "cassava")
+AS_SOLD_HEADS = ("tofu", "peanuts", "peanut butter", "soymilk")
+COOKING = ("cooked", "boiled", "roasted", "baked", "broiled", "braised", "fried", "pan-fried", "grilled",
+           "stewed", "simmered", "steamed", "microwaved", "heated", "dry heat", "moist heat")
+RAW = ("raw", "uncooked", "unheated")
+# A part of a name that says the food is made into something else before it is eaten.
+MADE_INTO = ("dry", "dry mix", "mix", "dry form", "dry powder", "powder", "powdered", "unprepared", "condensed",
+             "concentrate", "frozen concentrate", "liquid concentrate", "dehydrated", "dehydrated (low-moisture)")
+PREPARED = ("prepared", "diluted", "reconstituted")
+INFANT_WORDS = ("babyfood", "infant formula", "toddler")
+# What a "with" adds that makes a food other than plain: "with salt", "prepared with whole milk".
+FORTIFIED = ("vitamin", "vitamins", "solids", "nutrients", "iron", "calcium", "ascorbic", "ara", "dha")
+ADDITIONS = ("salt", "butter", "margarine", "oil", "fat", "sugar", "milk", "cream", "syrup")
+
+
+def cooked_heads(foods):
+    """The first terms of names the data has cooked: "Rice", "Fish", "Beef"."""
+    heads = set()
+    for name, _ in foods:
+        words = terms(name)
+        if any(any(t == c or t.startswith(c + " ") for c in COOKING) for t in words[1:]):
+            heads.add(words[0])
+    return heads
+
+
+def usual_form(name, group, cooked):
+    """None for the form a person eats; else (rank, form): a raw ingredient, a dry or concentrated
+    form, an infant food, or one prepared with additions. cooked: cooked_heads of the data."""
+    words = terms(name)
+    rest = words[1:]
+    lower = name.lower()
+    if group == "Baby Foods" or any(w in lower for w in INFANT_WORDS):
+        return INFANT
+    if any(w in SUBSTITUTE_WORDS for w in re.findall(r"[a-z]+", lower)):
+        return SUBSTITUTE
+    if group == TRADITIONAL_GROUP:
+        return TRADITIONAL
+    made = [i for i, t in enumerate(rest) if t in MADE_INTO]
+    # "dry mix, prepared" and "condensed, prepared with equal volume water" are what is eaten.
+    if made and not any(t.split(" ")[0] in COOKING + PREPARED for t in rest[made[0]:]):
+        return INTERMEDIATE
+    eaten_cooked = (group in COOKED_GROUPS or words[0] in COOKED_HEADS) and words[0] not in AS_SOLD_HEADS
+    if eaten_cooked and words[0] in cooked and any(t.split(" (")[0] in RAW for t in rest):
+        return UNCOOKED
+    if group == "Cereal Grains and Pasta" and not any(t.split(" ")[0] in COOKING + PREPARED for t in rest):
+        return UNCOOKED  # flour, bran, a grain as sold: "Oats", "Rice flour, white"
+    for t in rest:
+        said = re.findall(r"[a-z]+", re.sub(r"\(.*?\)", "", t))
+        if not said or said[0] not in ("with", "prepared", "made", "cooked") or "with" not in said:
+            continue
+        added = said[said.index("with") + 1:]
+        if any(w in FORTIFIED for w in added):
+            continue  # "with added vitamin D", "with added nonfat milk solids"
+        if any(w in ADDITIONS for w in added):
+            return WITH_ADDITIONS
+    return None
+
+
+def write_forms(foods, path):
+    """The foods whose form is not the usual one: rank, form and name, by name."""
+    cooked = cooked_heads(foods)
+    rows = []
+    for name, group in sorted(foods):
+        form = usual_form(name, group, cooked)
+        if form:
+            rows.append([str(form[0]), form[1], name])
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        writer = csv.writer(out, lineterminator="\n")
+        writer.writerow(["rank", "form", "name"])
+        writer.writerows(rows)
+    print("%d foods not in their usual form written to %s" % (len(rows), path))
 
 
 def subgroup(name):
@@ -214,6 +373,13 @@ def main(jar_path, food_des_path, out_path):
         writer.writerow(header)
         writer.writerows(rows)
     print("%d foods written to %s" % (len(rows), out_path))
+    write_forms([(r[3], r[1]) for r in rows], forms_path(out_path))
+
+
+def forms_path(csv_path):
+    """Beside the database: Vellamo.csv has VellamoForms.csv."""
+    base, ext = os.path.splitext(csv_path)
+    return base + "Forms" + ext
 
 
 if __name__ == "__main__":
