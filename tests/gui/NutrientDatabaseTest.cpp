@@ -367,6 +367,40 @@ TEST_F(NutrientDatabaseTest, SearchWithNoMatchSaysSo)
     EXPECT_TRUE(d->isVisible());
 }
 
+// The Search dialog tells what the type-ahead tells: matches the filter hides are no misspelling.
+TEST_F(NutrientDatabaseTest, SearchTheFilterEmptiesSaysSo)
+{
+    // Energy above the requirement is the only filter: 1 kcal a day leaves no room.
+    Doc().Profile().filtersMask = 0x1 | 0x2;
+    Doc().Profile().userCalories = 1;
+    Doc().SaveProfile();
+    Doc().ComputeDay(Doc().Day().id);
+    struct Case
+    {
+        bool filter;
+        const char* term;
+        QString told;
+    };
+    const Case cases[] = {
+        {true, "juice", FoodSearch::FilteredOut(QStringLiteral("juice"))},
+        {true, "xyz", FoodSearch::NoMatch(QStringLiteral("xyz"))},
+        {false, "xyz", FoodSearch::NoMatch(QStringLiteral("xyz"))},
+    };
+    for (const Case& c : cases) {
+        auto d = Open(true, c.filter);
+        OnNextModal([&c](QWidget* w) {
+            auto* search = qobject_cast<CSearchDlg*>(w);
+            ASSERT_TRUE(search);
+            search->Term(0)->setText(QString::fromLatin1(c.term));
+            search->accept();
+        });
+        d->SearchButton()->click();
+        ASSERT_FALSE(m_box.Texts().isEmpty()) << c.term;
+        EXPECT_EQ(m_box.Texts().last(), c.told) << c.term << " filter " << c.filter;
+        EXPECT_FALSE(d->NextButton()->isVisible());
+    }
+}
+
 TEST_F(NutrientDatabaseTest, FilterLeavesEveryFolderEmptyWhenNothingFits)
 {
     // Energy above the requirement is the only filter: 1 kcal a day leaves no room.

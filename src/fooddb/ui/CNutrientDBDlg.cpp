@@ -352,12 +352,6 @@ void CNutrientDBDlg::Search()
         return;
     m_search = std::make_unique<FoodSearch>(m_doc.Diary().Store(), dialog.Terms(),
                                             [this](quint32 folder) { return RowsOf(folder); });
-    m_searchFound = false;
-    QStringList typed;
-    for (const QString& term : dialog.Terms())
-        if (!term.trimmed().isEmpty())
-            typed << term;
-    m_searchTyped = typed.join(QLatin1Char(' '));
     PlaceSearchButtons(true);
     SearchStep();
 }
@@ -373,7 +367,6 @@ void CNutrientDBDlg::SearchStep()
         m_tree->setUpdatesEnabled(false);
         match = m_search->Next();
         if (match) {
-            m_searchFound = true;
             m_tree->SelectFolder(match->folderId);
             ShowRows(m_search->Rows()); // the list the match was found in
             m_list->clearSelection();
@@ -388,11 +381,11 @@ void CNutrientDBDlg::SearchStep()
         m_tree->setUpdatesEnabled(true);
     }
     if (!match) {
+        const QString told = m_search->Found() ? tr("Search has reached the end of the Nutrient Database.")
+                                               : m_search->NothingFound();
         m_search.reset();
         PlaceSearchButtons(false);
-        m_messages.Tell(m_searchFound ? tr("Search has reached the end of the Nutrient Database.")
-                                      : FoodSearch::NoMatch(m_searchTyped),
-                        IMessageBox::Icon::None);
+        m_messages.Tell(told, IMessageBox::Icon::None);
     }
 }
 

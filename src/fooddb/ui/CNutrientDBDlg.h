@@ -121,7 +121,5 @@ private:
     std::unique_ptr<FoodFinder> m_finder; // built when the find field opens, dropped after a change
     std::set<quint32> m_recent;           // read with it
     bool m_searching = false;
-    bool m_searchFound = false; // the Search dialog's search found a food
-    QString m_searchTyped;
     Result m_result;
 };
