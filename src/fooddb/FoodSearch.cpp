@@ -1,8 +1,15 @@
 #include "FoodSearch.h"
 
+#include <QStringList>
+
 FoodSearch::FoodSearch(RecordStore& store, const std::array<QString, 3>& typedTerms, RowsOf rowsOf)
     : m_tree(store), m_names(store), m_terms(FoodList::SearchTerms(typedTerms)), m_rowsOf(std::move(rowsOf))
 {
+    QStringList typed;
+    for (const QString& term : typedTerms)
+        if (!term.trimmed().isEmpty())
+            typed << term;
+    m_typed = typed.join(QLatin1Char(' '));
 }
 
 QString FoodSearch::NoMatch(const QString& typed)
@@ -14,6 +21,11 @@ QString FoodSearch::FilteredOut(const QString& typed)
 {
     return tr("Foods match \"%1\", but none of them fits what is left of the day: the filter hides them.")
         .arg(typed.simplified());
+}
+
+QString FoodSearch::NothingFound() const
+{
+    return m_namesMatched ? FilteredOut(m_typed) : NoMatch(m_typed);
 }
 
 std::optional<FoodSearch::Match> FoodSearch::Next()
@@ -30,9 +42,11 @@ std::optional<FoodSearch::Match> FoodSearch::Next()
         if (!withMatches.count(folder))
             continue;
         m_rows = m_rowsOf(folder);
+        m_namesMatched = true;
         for (int i = m_row + 1; i < static_cast<int>(m_rows.size()); ++i) {
             if (FoodList::NameMatches(m_rows[static_cast<size_t>(i)].name, m_terms)) {
                 m_row = i;
+                m_found = true;
                 return Match{folder, i, m_rows[static_cast<size_t>(i)].id};
             }
         }

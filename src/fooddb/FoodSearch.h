@@ -35,15 +35,23 @@ public:
     std::optional<Match> Next();
     // The list of the folder of the last match, as rowsOf gave it.
     const std::vector<FoodListRow>& Rows() const { return m_rows; }
+    // A step found a food.
+    bool Found() const { return m_found; }
+    // What a search that ended without a food tells: NoMatch, or FilteredOut when names hold the
+    // terms but rowsOf left none of their foods out.
+    QString NothingFound() const;
 
 private:
     FoodTree m_tree;
     FoodList m_names;
     std::array<QString, 3> m_terms;
+    QString m_typed; // the terms as typed, for the messages
     RowsOf m_rowsOf;
     std::vector<quint32> m_folders; // the walk, read at the first step
     std::vector<FoodListRow> m_rows;
     size_t m_at = 0;
     int m_row = -1;
     bool m_started = false;
+    bool m_found = false;
+    bool m_namesMatched = false; // a folder walked holds a food whose name has the terms
 };

@@ -123,6 +123,48 @@ TEST_F(FoodListTest, SearchGoesDepthFirstAndEnds)
     EXPECT_EQ(found, (std::vector<quint32>{1, 3, 6, 2, 4, 5}));
 }
 
+// A search that finds nothing tells why: no name holds the terms, or the filter hid every food
+// whose name does; one that found a food tells neither.
+TEST_F(FoodListTest, ASearchThatFindsNothingTellsWhetherTheFilterHidThem)
+{
+    FoodList list(Store());
+    const auto notApple = [](const FoodRecord& f) { return !f.name.contains(QLatin1String("pple")); };
+    struct Case
+    {
+        std::array<QString, 3> terms;
+        bool filter;
+        bool found;
+        QString told; // when nothing was found
+    };
+    const Case cases[] = {
+        {{QStringLiteral("apple"), QString(), QStringLiteral(" juice ")},
+         true,
+         false,
+         FoodSearch::FilteredOut(QStringLiteral("apple juice"))},
+        {{QStringLiteral("apple"), QStringLiteral("xyz"), QString()},
+         true,
+         false,
+         FoodSearch::NoMatch(QStringLiteral("apple xyz"))},
+        {{QStringLiteral("apple"), QStringLiteral("xyz"), QString()},
+         false,
+         false,
+         FoodSearch::NoMatch(QStringLiteral("apple xyz"))},
+        {{QStringLiteral("juice"), QString(), QString()}, true, true, QString()},
+    };
+    for (const Case& c : cases) {
+        FoodSearch search(Store(), c.terms, [&](quint32 folder) {
+            return c.filter ? list.Rows(folder, notApple) : list.Rows(folder);
+        });
+        while (search.Next()) {
+        }
+        const QString terms = c.terms[0] + QLatin1Char('|') + c.terms[1] + QLatin1Char('|') + c.terms[2];
+        EXPECT_EQ(search.Found(), c.found) << terms.toStdString();
+        if (!c.found) {
+            EXPECT_EQ(search.NothingFound(), c.told) << terms.toStdString();
+        }
+    }
+}
+
 // Each row's default serving and its energy, as the food's label shows them: a serving size of 0 g
 // or none at all gives the reference weight; a composite has the energy of its components, even
 // where its own stored values are out of date.

@@ -659,13 +659,66 @@ TEST_F(DiaryViewTest, CopyToTakesTheChosenEntriesOrTheWholeDay)
     Diary().List()->setFocus();
     QTest::keyClick(Diary().List(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Diary().List()->topLevelItemCount(), 1);
-    // Onto the day it came from: refused with a word.
-    QTest::keyClick(&Frame(), Qt::Key_Right, Qt::AltModifier);
+}
+
+// Ctrl+V onto the day the entries came from asks for the copies' time, now's offered: the same
+// lunch again for dinner.
+TEST_F(DiaryViewTest, PasteOnTheSameDayAsksForAnotherTime)
+{
+    Start();
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    const quint32 lunch = Doc().AddMealEntry(1001, 150, 1, QString(), At(12, 30));
+    Doc().UpdateAllViews();
     Diary().List()->setFocus();
+    Diary().List()->setCurrentItem(Diary().List()->topLevelItem(0));
+    QTest::keyClick(Diary().List(), Qt::Key_C, Qt::ControlModifier);
+
+    // Cancelled: nothing copied, nothing told.
+    bool asked = false;
+    OnNextModal([&asked](QWidget* w) {
+        auto* dialog = qobject_cast<CCopyEntriesDlg*>(w);
+        ASSERT_TRUE(dialog);
+        asked = true;
+        dialog->reject();
+    });
     QTest::keyClick(Diary().List(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(
-        m_box.Texts().last(),
-        QStringLiteral("The entries are on that day already: please choose another day, or another time."));
+    ASSERT_TRUE(asked) << "no Copy to dialog";
+    EXPECT_EQ(Diary().List()->topLevelItemCount(), 1);
+    EXPECT_TRUE(m_box.Texts().isEmpty()) << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+
+    // Confirmed: the copy at the time of now (20:00) on the same day.
+    FileTime offeredDay;
+    bool atAnotherTime = false;
+    std::optional<QTime> offeredTime;
+    QApplication::setActiveWindow(&Frame()); // back from the dialog
+    Diary().List()->setFocus();
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CCopyEntriesDlg*>(w);
+        ASSERT_TRUE(dialog);
+        offeredDay = dialog->Chosen();
+        atAnotherTime = dialog->AtTimeCheck()->isChecked();
+        offeredTime = dialog->ChosenTime();
+        Shot(dialog, QStringLiteral("paste-on-the-same-day"));
+        dialog->accept();
+    });
+    QTest::keyClick(Diary().List(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(offeredDay.Date(), m_env->TheClock().Today().Date());
+    EXPECT_TRUE(atAnotherTime);
+    EXPECT_EQ(offeredTime, QTime(20, 0));
+    ASSERT_EQ(Diary().List()->topLevelItemCount(), 2);
+    std::vector<EntryRecord> entries;
+    CMealTable& meals = Doc().Meals();
+    for (RecordOid o = meals.FirstOfDay(Doc().Day().id); o; o = meals.NextOfDay(Doc().Day().id))
+        if (meals.Load())
+            entries.push_back(meals.Buffer());
+    ASSERT_EQ(entries.size(), 2u);
+    const auto copy =
+        std::find_if(entries.begin(), entries.end(), [&](const EntryRecord& e) { return e.id != lunch; });
+    ASSERT_NE(copy, entries.end());
+    EXPECT_EQ(copy->time, At(20, 0));
+    EXPECT_EQ(copy->foodId, 1001u);
+    EXPECT_EQ(copy->weight, 150);
 }
 
 TEST_F(DiaryViewTest, CopyToTheSameDayTakesAnotherTime)

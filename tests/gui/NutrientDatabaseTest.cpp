@@ -1,13 +1,16 @@
 #include "controls/CColorEdit.h"
 #include "controls/CStripedListCtrl.h"
+#include "controls/ProgramFont.h"
 #include "diary/ui/CFoodDBView.h"
 #include "diary/ui/CMealPropertiesDlg.h"
+#include "fooddb/FoodLabel.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
 #include "fooddb/ui/CFoodLabelDlg.h"
 #include "fooddb/ui/CFoodTreeCtrl.h"
 #include "fooddb/ui/CNutrientDBDlg.h"
 #include "fooddb/ui/CSearchDlg.h"
+#include "fooddb/ui/FoodFiguresDelegate.h"
 #include "profile/NumberFormat.h"
 #include "storage/CMeasuresTable.h"
 #include "support/GuiFixture.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -367,6 +371,40 @@ TEST_F(NutrientDatabaseTest, SearchWithNoMatchSaysSo)
     EXPECT_TRUE(d->isVisible());
 }
 
+// The Search dialog tells what the type-ahead tells: matches the filter hides are no misspelling.
+TEST_F(NutrientDatabaseTest, SearchTheFilterEmptiesSaysSo)
+{
+    // Energy above the requirement is the only filter: 1 kcal a day leaves no room.
+    Doc().Profile().filtersMask = 0x1 | 0x2;
+    Doc().Profile().userCalories = 1;
+    Doc().SaveProfile();
+    Doc().ComputeDay(Doc().Day().id);
+    struct Case
+    {
+        bool filter;
+        const char* term;
+        QString told;
+    };
+    const Case cases[] = {
+        {true, "juice", FoodSearch::FilteredOut(QStringLiteral("juice"))},
+        {true, "xyz", FoodSearch::NoMatch(QStringLiteral("xyz"))},
+        {false, "xyz", FoodSearch::NoMatch(QStringLiteral("xyz"))},
+    };
+    for (const Case& c : cases) {
+        auto d = Open(true, c.filter);
+        OnNextModal([&c](QWidget* w) {
+            auto* search = qobject_cast<CSearchDlg*>(w);
+            ASSERT_TRUE(search);
+            search->Term(0)->setText(QString::fromLatin1(c.term));
+            search->accept();
+        });
+        d->SearchButton()->click();
+        ASSERT_FALSE(m_box.Texts().isEmpty()) << c.term;
+        EXPECT_EQ(m_box.Texts().last(), c.told) << c.term << " filter " << c.filter;
+        EXPECT_FALSE(d->NextButton()->isVisible());
+    }
+}
+
 TEST_F(NutrientDatabaseTest, FilterLeavesEveryFolderEmptyWhenNothingFits)
 {
     // Energy above the requirement is the only filter: 1 kcal a day leaves no room.
@@ -567,4 +605,102 @@ TEST_F(GuiTest, BanAndEnterPutTheBananaInTheDiary)
     const CFoodDBDoc::Serving serving = Doc().DefaultServing(9040);
     EXPECT_EQ(diary->List()->topLevelItem(0)->text(1), QStringLiteral("Bananas, raw"));
     EXPECT_EQ(diary->List()->topLevelItem(0)->text(3), QStringLiteral("  1.00 x ") + serving.name);
+}
+
+// On the screen's narrow list the matches typed for show the energy of their default serving and
+// that serving beside their name, as the food's label has them; the folders browsed keep names alone.
+TEST_F(GuiTest, TypedMatchesShowTheirServingOnTheScreensList)
+{
+    AddProfile(QStringLiteral("Anna"), true);
+    Start();
+    RecordStore& store = m_env->Store();
+    bool looked = false;
+    OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<CNutrientDBDlg*>(w);
+        ASSERT_TRUE(d);
+        QApplication::setActiveWindow(d);
+        EXPECT_EQ(d->size(), QSize(240, 320));
+        QTreeWidget* list = d->Foods();
+        EXPECT_TRUE(list->isColumnHidden(1));
+        EXPECT_TRUE(list->isColumnHidden(2));
+
+        QTest::keyClicks(d->Tree(), QStringLiteral("banana"));
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        QTreeWidgetItem* first = list->topLevelItem(0);
+        EXPECT_EQ(first->text(0), QStringLiteral("Bananas, raw"));
+        const FoodLabel label = FoodLabel::Of(store, first->data(0, Qt::UserRole).toUInt());
+        EXPECT_EQ(first->text(1), QStringLiteral("105 kcal"));
+        EXPECT_EQ(first->text(1), label.Rows().front().value.trimmed());
+        EXPECT_EQ(first->text(2), label.Serving());
+
+        // Every column in the list's width: nothing to scroll across.
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_FALSE(list->isColumnHidden(c)) << "column " << c;
+            EXPECT_LE(list->header()->sectionViewportPosition(c) + list->columnWidth(c),
+                      list->viewport()->width())
+                << "column " << c;
+        }
+        // The name and the energy whole, the serving without its explanation in brackets.
+        const QFontMetrics names(list->font());
+        EXPECT_LE(names.horizontalAdvance(first->text(0)) + list->iconSize().width() + 16,
+                  list->columnWidth(0))
+            << "the name cut short";
+        const QFontMetrics figures(FoodFiguresDelegate::CompactFont(list->font()));
+        EXPECT_LE(figures.horizontalAdvance(first->text(1)) + 6, list->columnWidth(1))
+            << "the energy cut short";
+        EXPECT_EQ(FoodFiguresDelegate::Fitted(first->text(2), figures, list->columnWidth(2) - 6),
+                  QStringLiteral("1 medium"));
+        // Drawn: the energy's and the serving's cells of the first row hold more than their background.
+        QApplication::processEvents();
+        const QImage shot = list->viewport()->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (int c : {1, 2}) {
+            const QRect cell(list->header()->sectionViewportPosition(c), list->visualItemRect(first).top(),
+                             list->columnWidth(c), list->visualItemRect(first).height());
+            const QColor background =
+                shot.pixelColor(int(cell.left() * ratio) + 1, int(cell.top() * ratio) + 1);
+            int ink = 0;
+            for (int y = int(cell.top() * ratio); y < int(cell.bottom() * ratio); ++y)
+                for (int x = int(cell.left() * ratio); x < int(cell.right() * ratio); ++x)
+                    ink += shot.pixelColor(x, y) != background;
+            EXPECT_GT(ink, 20) << "nothing drawn in column " << c;
+        }
+        Shot(d, QStringLiteral("nutrient-database-type-ahead-banana"));
+
+        // Escape: the folder's names alone again, scrolled across.
+        QTest::keyClick(d->FindField(), Qt::Key_Escape);
+        EXPECT_TRUE(list->isColumnHidden(1));
+        EXPECT_TRUE(list->isColumnHidden(2));
+        EXPECT_EQ(list->columnWidth(0), 640);
+        looked = true;
+        d->reject();
+    });
+    Frame().RunCommand(32812); // New meal
+    EXPECT_TRUE(looked) << "no food chooser";
+}
+
+// A serving too long for its cell loses its explanation in brackets first, then is cut.
+TEST_F(GuiTest, AServingTooLongLosesItsBracketsFirst)
+{
+    const QFontMetrics metrics(FoodFiguresDelegate::CompactFont(ProgramFont(11)));
+    const QString medium = QStringLiteral("1 medium (7\" to 7-7/8\" long)");
+    struct Case
+    {
+        QString serving;
+        int width;
+        QString shown;
+    };
+    const Case cases[] = {
+        {medium, metrics.horizontalAdvance(medium), medium},
+        {medium, metrics.horizontalAdvance(medium) - 1, QStringLiteral("1 medium")},
+        {medium, metrics.horizontalAdvance(QStringLiteral("1 medium")), QStringLiteral("1 medium")},
+        {QStringLiteral("1 cup, sliced"), metrics.horizontalAdvance(QStringLiteral("1 cup, sliced")),
+         QStringLiteral("1 cup, sliced")},
+        {QStringLiteral("1 cup, sliced"), metrics.horizontalAdvance(QStringLiteral("1 cup")),
+         metrics.elidedText(QStringLiteral("1 cup, sliced"), Qt::ElideRight,
+                            metrics.horizontalAdvance(QStringLiteral("1 cup")))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FoodFiguresDelegate::Fitted(c.serving, metrics, c.width), c.shown)
+            << c.serving.toStdString() << " in " << c.width;
 }

@@ -458,21 +458,26 @@ void CFoodDBView::CopyTo()
         CFoodDBDoc& doc = m_services.doc;
         if (!doc.HasOpenProfile())
             return;
-        const std::vector<quint32> ids = SelectedEntries();
-        const QString what = ids.empty()       ? tr("the whole day")
-                             : ids.size() == 1 ? tr("the entry chosen")
-                                               : tr("the %1 entries chosen").arg(ids.size());
         // Today when another day is in view, else tomorrow.
         const FileTime today = doc.TheClock().Today();
-        const FileTime initial = doc.CurrentDate() == today.Date() ? today.AddDays(1) : today;
-        // The time offered is now's, for the same meal again later on.
-        const LocalDateTime now = doc.TheClock().Now();
-        CCopyEntriesDlg dialog(what, initial, doc.CurrentDate(), QTime(now.hour, now.minute),
-                               doc.Profile().Has(CProfileTable::kDayMonthYear), window());
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        CopyInto(doc.CurrentDate(), ids, dialog.Chosen(), dialog.ChosenTime());
+        AskAndCopy(doc.CurrentDate(), SelectedEntries(),
+                   doc.CurrentDate() == today.Date() ? today.AddDays(1) : today);
     });
+}
+
+void CFoodDBView::AskAndCopy(FileTime from, const std::vector<quint32>& ids, FileTime initial)
+{
+    CFoodDBDoc& doc = m_services.doc;
+    const QString what = ids.empty()       ? tr("the whole day")
+                         : ids.size() == 1 ? tr("the entry chosen")
+                                           : tr("the %1 entries chosen").arg(ids.size());
+    // The time offered is now's, for the same meal again later on.
+    const LocalDateTime now = doc.TheClock().Now();
+    CCopyEntriesDlg dialog(what, initial, from, QTime(now.hour, now.minute),
+                           doc.Profile().Has(CProfileTable::kDayMonthYear), window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CopyInto(from, ids, dialog.Chosen(), dialog.ChosenTime());
 }
 
 void CFoodDBView::CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to,
@@ -686,7 +691,12 @@ bool CFoodDBView::eventFilter(QObject* watched, QEvent* event)
                 m_copied = {m_services.doc.CurrentDate(), SelectedEntries(), true};
             else if (m_copied.any)
                 BackToTheList([this] {
-                    CopyInto(m_copied.date, m_copied.ids, m_services.doc.CurrentDate(), std::nullopt);
+                    const FileTime to = m_services.doc.CurrentDate();
+                    // Onto the day they are on the copies need another time: the user confirms one.
+                    if (to.Date() == m_copied.date.Date())
+                        AskAndCopy(m_copied.date, m_copied.ids, to);
+                    else
+                        CopyInto(m_copied.date, m_copied.ids, to, std::nullopt);
                 });
             return true;
         }

@@ -82,6 +82,8 @@ private:
     void NotifyCompanion();
     // Copies entries of one day to another, then shows the day in view again.
     void CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to, std::optional<QTime> time);
+    // "Copy to" for entries of the day from (none: the whole day), the day initial offered first.
+    void AskAndCopy(FileTime from, const std::vector<quint32>& ids, FileTime initial);
     std::vector<quint32> SelectedEntries() const;
     void ShowWarnings();
     // Runs a change that may open dialogs, then gives the keys back to the list: the entries the

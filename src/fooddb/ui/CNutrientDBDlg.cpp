@@ -9,6 +9,7 @@
 #include "fooddb/ui/CFoodPropertiesDlg.h"
 #include "fooddb/ui/CFoodTreeCtrl.h"
 #include "fooddb/ui/CSearchDlg.h"
+#include "fooddb/ui/FoodFiguresDelegate.h"
 #include "fooddb/ui/FoodIcons.h"
 #include "platform/IWaitCursor.h"
 #include "platform/WaitCursorScope.h"
@@ -24,13 +25,15 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kListTop = 128;
 constexpr int kListHeight = 141;
 constexpr int kBarTop = kListTop + kListHeight + 1;
 // The food list's columns: the name, then the energy and the name of the default serving, shown
-// when the list is wider than the screen's.
+// when the list is wider than the screen's, and on the screen's list beside the type-ahead's matches.
 constexpr int kNameColumn = 0;
 constexpr int kEnergyColumn = 1;
 constexpr int kServingColumn = 2;
@@ -38,6 +41,8 @@ constexpr int kServingColumn = 2;
 constexpr int kScreenNameWidth = 640;
 // The least a name keeps beside the energy and the serving.
 constexpr int kLeastNameWidth = 140;
+// The share of the screen's list a match's name keeps beside its energy and serving, in percent.
+constexpr int kMatchNameShare = 60;
 
 } // namespace
 
@@ -79,6 +84,9 @@ CNutrientDBDlg::CNutrientDBDlg(CFoodDBDoc& doc, const DataFolders& folders, IMes
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setIconSize(QSize(16, 16));
+    m_figures = new FoodFiguresDelegate(kServingColumn, m_list);
+    m_list->setItemDelegateForColumn(kEnergyColumn, m_figures);
+    m_list->setItemDelegateForColumn(kServingColumn, m_figures);
     m_tree->installEventFilter(this);
     m_list->installEventFilter(this);
     m_noMatch = Form::Label(m_list->viewport(), QString(), 0, 0, kWidth, 40);
@@ -211,6 +219,7 @@ void CNutrientDBDlg::OpenFind(const QString& typed)
     m_find->show();
     m_find->setText(typed);
     m_find->setFocus();
+    PlaceColumns();
     ShowMatches();
 }
 
@@ -218,6 +227,7 @@ void CNutrientDBDlg::ShowMatches()
 {
     if (m_find->text().trimmed().isEmpty()) {
         FillFoodList();
+        PlaceColumns();
         return;
     }
     RecordStore& store = m_doc.Diary().Store();
@@ -241,6 +251,7 @@ void CNutrientDBDlg::ShowMatches()
         folders.push_back(food.folderId);
     }
     ShowRows(rows);
+    PlaceColumns();
     if (rows.empty()) {
         m_noMatch->setText(filteredOut ? FoodSearch::FilteredOut(m_find->text())
                                        : FoodSearch::NoMatch(m_find->text()));
@@ -268,6 +279,7 @@ void CNutrientDBDlg::CloseFind()
     m_find->clear();
     m_find->hide();
     TitleLine()->show();
+    PlaceColumns();
     FillFoodList();
     m_tree->setFocus();
 }
@@ -288,6 +300,9 @@ void CNutrientDBDlg::ShowRows(std::vector<FoodListRow> rows)
     for (const FoodListRow& row : rows) {
         auto* item = new QTreeWidgetItem({row.name, FormatFixed(row.kcal, 0, 0) + kcal, row.serving});
         item->setTextAlignment(kEnergyColumn, Qt::AlignRight | Qt::AlignVCenter);
+        // The whole texts of a name or serving cut short.
+        item->setToolTip(kNameColumn, row.name);
+        item->setToolTip(kServingColumn, row.serving);
         item->setIcon(0, FoodIcons::ForFood(row.picture));
         item->setData(0, Qt::UserRole, row.id);
         item->setData(0, kPictureRole, static_cast<int>(row.picture));
@@ -298,15 +313,38 @@ void CNutrientDBDlg::ShowRows(std::vector<FoodListRow> rows)
 
 void CNutrientDBDlg::Resized()
 {
-    // Below the room for a name beside them, the list is the screen's: names alone, scrolled across.
-    const int energy = m_list->fontMetrics().horizontalAdvance(FormatFixed(99999, 0, 0) + tr(" kcal")) + 12;
-    // The list's width, a scroll bar's room left aside whether it shows now or after a refill.
-    const int room =
-        m_list->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - energy;
-    const bool wide = width() > kWidth && room >= kLeastNameWidth + kLeastNameWidth / 2;
     PlaceNoMatchNote();
-    m_list->setColumnHidden(kEnergyColumn, !wide);
-    m_list->setColumnHidden(kServingColumn, !wide);
+    PlaceColumns();
+}
+
+void CNutrientDBDlg::PlaceColumns()
+{
+    const QString widest = FormatFixed(99999, 0, 0) + tr(" kcal");
+    const int energy = m_list->fontMetrics().horizontalAdvance(widest) + 12;
+    // The list's width, a scroll bar's room left aside whether it shows now or after a refill.
+    const int list = m_list->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int room = list - energy;
+    const bool wide = width() > kWidth && room >= kLeastNameWidth + kLeastNameWidth / 2;
+    // The screen's list beside the matches typed for: each name with its serving's energy and the
+    // serving, smaller, in the list's width.
+    const bool matches = !wide && !m_find->isHidden();
+    m_figures->SetCompact(matches);
+    m_list->setColumnHidden(kEnergyColumn, !wide && !matches);
+    m_list->setColumnHidden(kServingColumn, !wide && !matches);
+    m_list->viewport()->update();
+    if (matches) {
+        const QFontMetrics compact(FoodFiguresDelegate::CompactFont(m_list->font()));
+        const int name = list * kMatchNameShare / 100;
+        // As wide as "999 kcal" or the widest energy shown.
+        int kcal = compact.horizontalAdvance(FormatFixed(999, 0, 0) + tr(" kcal"));
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+            kcal = std::max(kcal, compact.horizontalAdvance(m_list->topLevelItem(i)->text(kEnergyColumn)));
+        kcal += 6;
+        m_list->setColumnWidth(kNameColumn, name);
+        m_list->setColumnWidth(kEnergyColumn, kcal);
+        m_list->setColumnWidth(kServingColumn, list - name - kcal);
+        return;
+    }
     if (!wide) {
         m_list->setColumnWidth(kNameColumn, kScreenNameWidth);
         return;
@@ -352,12 +390,6 @@ void CNutrientDBDlg::Search()
         return;
     m_search = std::make_unique<FoodSearch>(m_doc.Diary().Store(), dialog.Terms(),
                                             [this](quint32 folder) { return RowsOf(folder); });
-    m_searchFound = false;
-    QStringList typed;
-    for (const QString& term : dialog.Terms())
-        if (!term.trimmed().isEmpty())
-            typed << term;
-    m_searchTyped = typed.join(QLatin1Char(' '));
     PlaceSearchButtons(true);
     SearchStep();
 }
@@ -373,7 +405,6 @@ void CNutrientDBDlg::SearchStep()
         m_tree->setUpdatesEnabled(false);
         match = m_search->Next();
         if (match) {
-            m_searchFound = true;
             m_tree->SelectFolder(match->folderId);
             ShowRows(m_search->Rows()); // the list the match was found in
             m_list->clearSelection();
@@ -388,11 +419,11 @@ void CNutrientDBDlg::SearchStep()
         m_tree->setUpdatesEnabled(true);
     }
     if (!match) {
+        const QString told = m_search->Found() ? tr("Search has reached the end of the Nutrient Database.")
+                                               : m_search->NothingFound();
         m_search.reset();
         PlaceSearchButtons(false);
-        m_messages.Tell(m_searchFound ? tr("Search has reached the end of the Nutrient Database.")
-                                      : FoodSearch::NoMatch(m_searchTyped),
-                        IMessageBox::Icon::None);
+        m_messages.Tell(told, IMessageBox::Icon::None);
     }
 }
 

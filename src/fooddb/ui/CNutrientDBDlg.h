@@ -13,6 +13,7 @@
 class CFoodDBDoc;
 class CFoodTreeCtrl;
 class DataFolders;
+class FoodFiguresDelegate;
 class FoodSearch;
 class IWaitCursor;
 class QAction;
@@ -86,6 +87,10 @@ private:
     void ShowMatches();
     void CloseFind();
     void PlaceNoMatchNote();
+    // The food list's columns for its width and what it shows: names alone on the screen's
+    // list of a folder, with the energy and serving of each beside the matches typed for or in a
+    // wider list.
+    void PlaceColumns();
     std::vector<quint32> SelectedFoods() const;
     void PlaceSearchButtons(bool searching);
     // The commands of the command bar.
@@ -111,6 +116,7 @@ private:
     FoodList m_foodList;
     CFoodTreeCtrl* m_tree;
     QTreeWidget* m_list;
+    FoodFiguresDelegate* m_figures;
     CFoodCommandBar* m_commands = nullptr;
     QPushButton* m_searchButton;
     QPushButton* m_nextButton;
@@ -121,7 +127,5 @@ private:
     std::unique_ptr<FoodFinder> m_finder; // built when the find field opens, dropped after a change
     std::set<quint32> m_recent;           // read with it
     bool m_searching = false;
-    bool m_searchFound = false; // the Search dialog's search found a food
-    QString m_searchTyped;
     Result m_result;
 };
