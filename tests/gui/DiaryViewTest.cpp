@@ -829,3 +829,31 @@ TEST_F(DiaryViewTest, QuickAddLogsAMealByItsEnergyOnTheDayInView)
     EXPECT_TRUE(offered);
     EXPECT_EQ(Diary().List()->topLevelItemCount(), 1);
 }
+
+TEST_F(DiaryViewTest, AQuickAddOnAFullDiskIsToldAndNotShown)
+{
+    FaultVfs::Install();
+    QString error;
+    m_env = AppEnvironment::Open(
+        m_folders, std::make_unique<FixedClock>(LocalDateTime{2026, 12, 9, 20, 0, 0, 0}), &error);
+    ASSERT_TRUE(m_env) << error.toStdString();
+    Start();
+    m_box = RecordingMessageBox();
+    OnNextModal([](QWidget* w) {
+        auto* dialog = qobject_cast<CQuickAddDlg*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->Field(QuickAdd::Field::Energy)->setText(QStringLiteral("500"));
+        FaultVfs::Arm(FaultVfs::Fault::FullDisk, 0);
+        dialog->accept();
+    });
+    Frame().RunCommand(CommandId::kQuickAdd);
+    QCoreApplication::processEvents();
+    FaultVfs::Disarm();
+    EXPECT_TRUE(m_box.Texts().join(QLatin1Char('\n')).contains(QStringLiteral("the disk is full")))
+        << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_box.Texts().contains(QStringLiteral("The entry could not be written.")))
+        << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Diary().List()->topLevelItemCount(), 0);
+    EXPECT_EQ(Doc().DayTotals()[Nutrient::Energy], 0.0);
+    EXPECT_EQ(CFoodTable(m_env->Store()).Count(), 1u) << "no food made";
+}
