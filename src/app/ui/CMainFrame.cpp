@@ -270,6 +270,7 @@ void CMainFrame::CreateCommands()
     const std::pair<int, const char*> buttons[] = {
         {CommandId::kNew, QT_TRANSLATE_NOOP("CMainFrame", "New meal")},
         {CommandId::kNewExercise, QT_TRANSLATE_NOOP("CMainFrame", "New exercise")},
+        // No button of its own (the bar has no room): its key and the diary list's menu.
         {CommandId::kQuickAdd, QT_TRANSLATE_NOOP("CMainFrame", "Quick add...")},
         {CommandId::kLaunchCompanion, QT_TRANSLATE_NOOP("CMainFrame", "Launch Ravelin")},
         {CommandId::kDelete, QT_TRANSLATE_NOOP("CMainFrame", "Delete")},
