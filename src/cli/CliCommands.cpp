@@ -13,6 +13,7 @@
 #include "diary/ActivityTable.h"
 #include "diary/CFoodDBDoc.h"
 #include "diary/DiaryScreen.h"
+#include "diary/QuickAdd.h"
 #include "fooddb/FoodFinder.h"
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 
 namespace CliCommands {
@@ -298,6 +300,37 @@ int MealAdd(CliContext& c)
     const quint32 id = doc.LogMeal(foodId, food.name, grams, servings, servingName, when.time);
     if (id == 0)
         return Fail(QStringLiteral("The meal could not be written."));
+    Out() << id << '\n';
+    return 0;
+}
+
+int MealQuick(CliContext& c)
+{
+    CFoodDBDoc& doc = c.doc;
+    const CliArguments& args = c.args;
+    When when;
+    QString error;
+    if (!ResolveWhen(args, doc.TheClock(), false, &when, &error))
+        return Usage(error);
+    if (!args.Has(QStringLiteral("kcal")))
+        return Usage(QStringLiteral("--kcal is missing."));
+    // A figure that is no number is refused with the range it must be in, as one out of it is.
+    const auto figure = [&](const char* option) {
+        double v = std::numeric_limits<double>::quiet_NaN();
+        const QString name = QString::fromLatin1(option);
+        if (!args.Has(name))
+            return 0.0;
+        ParseNumber(args.Value(name), &v);
+        return v;
+    };
+    QuickAdd::Figures figures{figure("kcal"), figure("protein"), figure("fat"), figure("carbs"),
+                              args.Value(QStringLiteral("label"))};
+    if (!QuickAdd::Check(figures, &error))
+        return Usage(error);
+    doc.SetCurrentDate(when.date);
+    const quint32 id = QuickAdd(doc).Log(figures, when.time, &error);
+    if (id == 0)
+        return Fail(error);
     Out() << id << '\n';
     return 0;
 }

@@ -34,6 +34,7 @@ int ProfileList(CliContext& c);
 int ProfileOpen(CliContext& c);
 int ProfileShow(CliContext& c);
 int MealAdd(CliContext& c);
+int MealQuick(CliContext& c);
 int ExerciseAdd(CliContext& c);
 int EntryList(CliContext& c);
 int EntryDelete(CliContext& c);

@@ -64,6 +64,14 @@ std::vector<CliVerb> MakeTable()
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
          "food's default serving size.",
          Options({"date", "food", "grams", "servings", "serving", "time"}), 0, 0, S::Writes, true, MealAdd},
+        {"meal quick",
+         "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] [" + date + "] [--time HH:MM]",
+         "Adds a meal by its energy and, if given, its protein, fat and carbohydrate in grams to the day "
+         "(default: today); prints the entry's id. The meal is one serving of a food of your own in the "
+         "folder \"Quick add\", named by the label or else \"Quick add, N kcal\"; the same figures and "
+         "label again use the same food.",
+         Options({"date", "kcal", "protein", "fat", "carbs", "label", "time"}), 0, 0, S::Writes, true,
+         MealQuick},
         {"exercise add", date + " --activity INDEX --minutes M [--time HH:MM]",
          "Adds an exercise (an index of \"activity list\", 0 to 67) to the day; prints the entry's id.",
          Options({"date", "activity", "minutes", "time"}), 0, 0, S::Writes, true, ExerciseAdd},

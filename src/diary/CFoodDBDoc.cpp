@@ -365,8 +365,17 @@ quint32 CFoodDBDoc::AddMealEntry(quint32 foodId, double grams, double servings, 
 quint32 CFoodDBDoc::LogMeal(quint32 foodId, const QString& foodName, double grams, double servings,
                             const QString& servingName, FileTime time)
 {
+    return LogMeal([foodId] { return foodId; }, foodName, grams, servings, servingName, time);
+}
+
+quint32 CFoodDBDoc::LogMeal(const std::function<quint32()>& food, const QString& foodName, double grams,
+                            double servings, const QString& servingName, FileTime time)
+{
     quint32 id = 0;
     const bool ok = ChangeDay([&] {
+        const quint32 foodId = food();
+        if (foodId == 0)
+            return false;
         id = AddEntry(MealFields(foodId, grams, servings, servingName, time));
         return id != 0 && NoteRecentFood(foodId, foodName, grams, servingName, servings);
     });

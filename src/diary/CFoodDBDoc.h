@@ -116,6 +116,10 @@ public:
     // A meal as a person logs it: the entry, and the food noted among the recent ones.
     quint32 LogMeal(quint32 foodId, const QString& foodName, double grams, double servings,
                     const QString& servingName, FileTime time);
+    // The same for a food found or made in the same step: food returns its id, 0 when it could
+    // not be found or written, and then nothing of either is stored.
+    quint32 LogMeal(const std::function<quint32()>& food, const QString& foodName, double grams,
+                    double servings, const QString& servingName, FileTime time);
     quint32 AddExerciseEntry(quint32 activity, quint32 minutes, FileTime time);
     // Copies entries of a day (the ones listed, or every one when none is) to a day, each with
     // its food, serving size, servings, grams or its activity and minutes, at the time given or

@@ -49,6 +49,8 @@ inline constexpr int kApply = 32806;
 inline constexpr int kBodyMassIndex = 32797;
 inline constexpr int kDietGoals = 32798;
 inline constexpr int kMealsPattern = 32800;
+// A meal by its energy alone.
+inline constexpr int kQuickAdd = 32906;
 
 // The food dialogs' tool bars
 inline constexpr int kNewFolder = 32813;

@@ -1,6 +1,10 @@
 #include "app/BackupRestore.h"
 #include "app/BackupSet.h"
 #include "app/DataCheck.h"
+#include "diary/CFoodDBDoc.h"
+#include "diary/QuickAdd.h"
+#include "fooddb/FoodForm.h"
+#include "fooddb/FoodTree.h"
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
 #include "storage/CDiaryTable.h"
@@ -128,6 +132,50 @@ TEST_F(BackupRestoreTest, EverythingComesBackAsItWas)
     foods.Load();
     EXPECT_EQ(foods.Buffer().name, QStringLiteral("Bread, \"rye\" \u00e4 \u20ac"));
     EXPECT_EQ(foods.Count(), 1u);
+}
+
+TEST_F(BackupRestoreTest, AQuickAddFoodAndItsEntryComeBack)
+{
+    const FileTime day = FileTime::FromDate(2026, 12, 9);
+    CFoodDBDoc doc(Store(), m_clock);
+    ASSERT_EQ(doc.NewProfile(QStringLiteral("Anna")), 1u);
+    doc.SetCurrentDate(day);
+    QString error;
+    const QuickAdd::Figures pizza{812.5, 31, 29.5, 104, QStringLiteral("Pizza \"Roma\", half")};
+    const quint32 entry = QuickAdd(doc).Log(pizza, day, &error);
+    ASSERT_NE(entry, 0u) << error.toStdString();
+    CMealTable meals(Store());
+    meals.Reopen(CDbTable::kIdProp);
+    ASSERT_TRUE(meals.FindId(entry) && meals.Load());
+    const quint32 food = meals.Buffer().foodId;
+    const auto before = Everything();
+    ASSERT_TRUE(m_backup->BackupAll());
+
+    // The entry deleted, the food changed and its folder gone; then restored.
+    ASSERT_TRUE(doc.DeleteEntry(entry));
+    FoodForm form(Store());
+    ASSERT_TRUE(form.Load(food));
+    form.Food().values[Nutrient::Fat] = 1;
+    ASSERT_TRUE(form.Apply());
+    FoodTree tree(Store());
+    ASSERT_TRUE(tree.DeleteFolder(static_cast<quint32>(tree.FindTopFolder(QStringLiteral("Quick add")))));
+    ASSERT_TRUE(m_backup->RestoreAll());
+    EXPECT_EQ(Everything(), before);
+
+    // The day sums the food as before, and the same figures find the same food again.
+    doc.SetCurrentDate(day);
+    doc.OpenDay();
+    doc.ComputeDay(doc.Day().id);
+    EXPECT_DOUBLE_EQ(doc.DayTotals()[Nutrient::Energy], 812.5);
+    EXPECT_DOUBLE_EQ(doc.DayTotals()[Nutrient::Protein], 31);
+    EXPECT_DOUBLE_EQ(doc.DayTotals()[Nutrient::Fat], 29.5);
+    EXPECT_DOUBLE_EQ(doc.DayTotals()[Nutrient::Carbohydrate], 104);
+    const quint32 foods = CFoodTable(Store()).Count();
+    const quint32 again = QuickAdd(doc).Log(pizza, day, &error);
+    ASSERT_NE(again, 0u) << error.toStdString();
+    EXPECT_EQ(CFoodTable(Store()).Count(), foods);
+    ASSERT_TRUE(meals.FindId(again) && meals.Load());
+    EXPECT_EQ(meals.Buffer().foodId, food);
 }
 
 TEST_F(BackupRestoreTest, ADamagedFileLeavesEveryDatabaseAsItWas)

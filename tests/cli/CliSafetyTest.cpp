@@ -142,6 +142,7 @@ TEST_F(CliSafetyTest, AFailingDiskIsNeverReportedAsDone)
         QStringList args;
     } verbs[] = {
         {Words("meal add --date 2026-12-09 --food 7")},
+        {Words("meal quick --date 2026-12-09 --kcal 500 --label Pizza")},
         {Words("exercise add --date 2026-12-09 --activity 3 --minutes 30")},
         {Words("weight set --date 2026-12-09 71.5")},
         {Words("profile new Ben")},

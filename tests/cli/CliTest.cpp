@@ -64,6 +64,17 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
         {"exercise add --date 2026-12-09 --activity 68 --minutes 30", 2, "--activity must be"},
         {"exercise add --date 2026-12-09 --activity 3 --minutes half", 2, "--minutes must be"},
         {"weight set --date 2026-12-09 heavy", 2, "weight set takes"},
+        {"meal quick --date 2026-12-09", 2, "--kcal is missing."},
+        {"meal quick --kcal 0", 2, "The energy must be a number of kcal above 0 and at most 999999."},
+        {"meal quick --kcal many", 2, "The energy must be a number of kcal above 0"},
+        {"meal quick --kcal 1000000", 2, "The energy must be a number of kcal above 0"},
+        {"meal quick --kcal nan", 2, "The energy must be a number of kcal above 0"},
+        {"meal quick --kcal 500 --protein -1", 2, "The protein must be a number of grams from 0 to 999999."},
+        {"meal quick --kcal 500 --fat lots", 2, "The fat must be a number of grams"},
+        {"meal quick --kcal 500 --carbs 1e7", 2, "The carbohydrate must be a number of grams"},
+        {"meal quick --kcal 500 --date 2026-13-01", 2, "--date must be a date"},
+        {"meal quick --kcal 500 --time 24:00", 2, "--time must be"},
+        {"meal quick --kcal 500 --grams 5", 2, "--grams is not an option"},
         {"profile open 5", 1, "no profile with the id 5"},
         {"profile new", 2, "profile new takes one argument: NAME"},
         // Beyond the dialogs' ranges: the day's sums would overflow to inf and nan.
@@ -190,4 +201,54 @@ TEST_F(CliTest, ReportAndExport)
           "export-report --from 2026-12-07 --to 2026-12-08"}) {
         EXPECT_EQ(Cli(Words(bad)).code, 2) << bad;
     }
+}
+
+TEST_F(CliTest, QuickAddLogsAMealByItsEnergy)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    const QStringList dinner =
+        Words("meal quick --date 2026-12-09 --kcal 640 --protein 22 --fat 25.5 --carbs 70 "
+              "--time 19:30 --label")
+        << QStringLiteral("Burrito at Casa Verde");
+    const Result first = Cli(dinner);
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, QStringLiteral("1\n")) << "the entry's id";
+    // Without a label or a date: today, at the clock's time, named by its energy.
+    const Result snack = Cli(Words("meal quick --kcal 180"));
+    ASSERT_EQ(snack.code, 0) << snack.err.toStdString();
+    EXPECT_EQ(snack.out, QStringLiteral("2\n"));
+    // The same figures and label again: the same food.
+    ASSERT_EQ(Cli(dinner).code, 0);
+
+    const Result day = Cli(Words("day show --date 2026-12-09"));
+    ASSERT_EQ(day.code, 0) << day.err.toStdString();
+    const QStringList lines = day.out.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Cals:            1460 /"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Prot:              44 g"))) << lines[2].toStdString();
+    EXPECT_TRUE(
+        day.out.contains(QStringLiteral("13:45\tQuick add, 180 kcal\t 180.0\t  1.00 x serving\t 100.0")))
+        << day.out.toStdString();
+    EXPECT_EQ(day.out.count(QStringLiteral("19:30\tBurrito at Casa Verde\t 640.0\t  1.00 x serving\t 100.0")),
+              2)
+        << day.out.toStdString();
+    const Result entries = Cli(Words("entry list --date 2026-12-09"));
+    EXPECT_EQ(entries.out.count(QStringLiteral("Burrito at Casa Verde")), 2) << entries.out.toStdString();
+
+    // One food per figures, in the folder "Quick add", with one serving of 100 g.
+    const Result found = Cli(Words("food search burrito"));
+    ASSERT_EQ(found.out.count(QLatin1Char('\n')), 1) << found.out.toStdString();
+    const QString foodId = found.out.section(QLatin1Char('\t'), 0, 0);
+    EXPECT_GE(foodId.toUInt(), 100000u);
+    const Result shown = Cli(QStringList{QStringLiteral("food"), QStringLiteral("show"), foodId});
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("Quick add"))) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("serving"))) << shown.out.toStdString();
+
+    // A refused figure: one line that says why, the usage after it, and nothing written.
+    const QByteArray before = StoreBytes();
+    const Result refused = Cli(Words("meal quick --kcal -40"));
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("vellamo-cli: The energy must be a number of kcal above 0 and at most 999999."));
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_EQ(StoreBytes(), before);
 }

@@ -7,6 +7,7 @@
 #include "diary/IMealPropertiesDialog.h"
 #include "diary/ui/CCopyEntriesDlg.h"
 #include "diary/ui/CFoodDBView.h"
+#include "diary/ui/CQuickAddDlg.h"
 #include "diary/ui/CWarningsDlg.h"
 #include "profile/Measures.h"
 #include "storage/CDiaryTable.h"
@@ -14,6 +15,7 @@
 #include "support/FaultVfs.h"
 #include "support/GuiFixture.h"
 #include "ui/CDatePicker.h"
+#include "ui/CommandId.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -551,6 +553,14 @@ TEST_F(DiaryViewTest, KeysRunTheDiaryCommands)
     EXPECT_EQ(chooser.runs, 1) << "Ctrl+N: New meal";
     QTest::keyClick(&Frame(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(exercises.runs, 1) << "Ctrl+E: New exercise";
+    int quickAdds = 0;
+    OnNextModal([&quickAdds](QWidget* w) {
+        quickAdds += qobject_cast<CQuickAddDlg*>(w) != nullptr;
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    });
+    QTest::keyClick(&Frame(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(quickAdds, 1) << "Ctrl+K: Quick add";
+    QApplication::setActiveWindow(&Frame()); // back from the dialog
     QTest::keyClick(&Frame(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(Doc().CurrentDate(), today.AddDays(1)) << "Alt+Right: next day";
     QTest::keyClick(&Frame(), Qt::Key_Left, Qt::AltModifier);
@@ -782,4 +792,121 @@ TEST_F(DiaryViewTest, CopyToTheSameDayTakesAnotherTime)
     EXPECT_EQ(m_box.Texts().last(),
               QStringLiteral("An entry chosen is at 12:30 on that day already: please choose another time."));
     EXPECT_EQ(Diary().List()->topLevelItemCount(), 2);
+}
+
+TEST_F(DiaryViewTest, QuickAddLogsAMealByItsEnergyOnTheDayInView)
+{
+    Start();
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    // Yesterday in view: the entry goes there, at the time chosen.
+    QTest::keyClick(&Frame(), Qt::Key_Left, Qt::AltModifier);
+    const FileTime yesterday = m_env->TheClock().Today().AddDays(-1);
+    ASSERT_EQ(Doc().CurrentDate(), yesterday);
+    const auto type = [](CQuickAddDlg* dialog, QuickAdd::Field field, const char* text) {
+        dialog->Field(field)->setText(QString::fromUtf8(text));
+    };
+    const auto list = [](QWidget* dialog, int id) {
+        for (QComboBox* c : dialog->findChildren<QComboBox*>())
+            if (c->property("id").toInt() == id)
+                return c;
+        return static_cast<QComboBox*>(nullptr);
+    };
+    // First without an energy and with a word for the fat: each refused with its message, the
+    // dialog staying open with what was typed; then the figures.
+    QStringList offeredTime;
+    QString focusedAfterEmptyEnergy;
+    OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<CQuickAddDlg*>(w);
+        ASSERT_TRUE(dialog);
+        offeredTime << list(dialog, 1118)->currentText() << list(dialog, 1123)->currentText();
+        Shot(dialog, QStringLiteral("quick-add-empty"));
+        type(dialog, QuickAdd::Field::Protein, "22");
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->Field(QuickAdd::Field::Protein)->text(), QStringLiteral("22"));
+        type(dialog, QuickAdd::Field::Energy, "640");
+        type(dialog, QuickAdd::Field::Fat, "lots");
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        type(dialog, QuickAdd::Field::Fat, "25.5");
+        type(dialog, QuickAdd::Field::Carbs, "70");
+        type(dialog, QuickAdd::Field::Label, "Burrito at Casa Verde");
+        list(dialog, 1118)->setCurrentText(QStringLiteral("19"));
+        list(dialog, 1123)->setCurrentText(QStringLiteral("30"));
+        Shot(dialog, QStringLiteral("quick-add"));
+        dialog->accept();
+    });
+    Frame().RunCommand(CommandId::kQuickAdd);
+    // No button: the command bar keeps room for the four it has.
+    EXPECT_FALSE(Frame().CommandButtons().contains(CommandId::kQuickAdd));
+    EXPECT_TRUE(Frame().CommandButtons().contains(CommandId::kProperties));
+    ASSERT_GE(m_box.Texts().size(), 2);
+    EXPECT_EQ(m_box.Texts()[m_box.Texts().size() - 2],
+              QStringLiteral("The energy must be a number of kcal above 0 and at most 999999."));
+    EXPECT_EQ(m_box.Texts().last(), QStringLiteral("Please enter a number."));
+    EXPECT_EQ(offeredTime, (QStringList{QStringLiteral("20"), QStringLiteral("00")})) << "now";
+
+    EXPECT_EQ(Doc().CurrentDate(), yesterday);
+    ASSERT_EQ(Diary().List()->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0).mid(0, 3), (QStringList{QStringLiteral("19:30"), QStringLiteral("Burrito at Casa Verde"),
+                                             QStringLiteral(" 640.0")}));
+    EXPECT_DOUBLE_EQ(Doc().DayTotals()[Nutrient::Energy], 640);
+    EXPECT_DOUBLE_EQ(Doc().DayTotals()[Nutrient::Fat], 25.5);
+    CDiaryTable days(m_env->Store(), m_env->TheClock());
+    ASSERT_TRUE(days.FindDay(yesterday, m_profile));
+    days.Load();
+    EXPECT_DOUBLE_EQ(days.Buffer().values[Nutrient::Protein], 22) << "the day is stored with its figures";
+
+    // Cancel writes nothing; the list's long-press menu offers the command too.
+    OnNextModal([](QWidget* w) {
+        auto* dialog = qobject_cast<CQuickAddDlg*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->Field(QuickAdd::Field::Energy)->setText(QStringLiteral("100"));
+        dialog->reject();
+    });
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            Shot(menu, QStringLiteral("diary-list-menu"));
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == CommandId::kQuickAdd) {
+                    offered = true;
+                    menu->close();
+                    a->trigger();
+                }
+            menu->close();
+        }
+    });
+    emit Diary().List()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(Diary().List()->topLevelItemCount(), 1);
+}
+
+TEST_F(DiaryViewTest, AQuickAddOnAFullDiskIsToldAndNotShown)
+{
+    FaultVfs::Install();
+    QString error;
+    m_env = AppEnvironment::Open(
+        m_folders, std::make_unique<FixedClock>(LocalDateTime{2026, 12, 9, 20, 0, 0, 0}), &error);
+    ASSERT_TRUE(m_env) << error.toStdString();
+    Start();
+    m_box = RecordingMessageBox();
+    OnNextModal([](QWidget* w) {
+        auto* dialog = qobject_cast<CQuickAddDlg*>(w);
+        ASSERT_TRUE(dialog);
+        dialog->Field(QuickAdd::Field::Energy)->setText(QStringLiteral("500"));
+        FaultVfs::Arm(FaultVfs::Fault::FullDisk, 0);
+        dialog->accept();
+    });
+    Frame().RunCommand(CommandId::kQuickAdd);
+    QCoreApplication::processEvents();
+    FaultVfs::Disarm();
+    EXPECT_TRUE(m_box.Texts().join(QLatin1Char('\n')).contains(QStringLiteral("the disk is full")))
+        << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_box.Texts().contains(QStringLiteral("The entry could not be written.")))
+        << m_box.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Diary().List()->topLevelItemCount(), 0);
+    EXPECT_EQ(Doc().DayTotals()[Nutrient::Energy], 0.0);
+    EXPECT_EQ(CFoodTable(m_env->Store()).Count(), 1u) << "no food made";
 }

@@ -9,6 +9,7 @@
 #include "diary/ui/CMealPropertiesDlg.h"
 #include "diary/ui/CMealsPatternDlg.h"
 #include "diary/ui/COptionPropertySheet.h"
+#include "diary/ui/CQuickAddDlg.h"
 #include "diary/ui/CRecentFoodsDlg.h"
 #include "diary/ui/CWarningsDlg.h"
 #include "fooddb/FoodForm.h"
@@ -246,6 +247,8 @@ protected:
                  return std::make_unique<CCopyEntriesDlg>(QStringLiteral("the whole day"), today.AddDays(1),
                                                           today, QTime(19, 0), true, &t.Frame());
              }},
+            {"CQuickAddDlg", "#views_nutrition_diary",
+             [](KeysTest& t) { return std::make_unique<CQuickAddDlg>(19, 0, t.m_box, &t.Frame()); }},
             {"CMealsPatternDlg", "#views_profile_settings",
              [](KeysTest& t) {
                  return std::make_unique<CMealsPatternDlg>(t.Doc().Profile(), t.m_box, t.Wizard());

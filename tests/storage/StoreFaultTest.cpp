@@ -2,6 +2,8 @@
 // reported done must be on disk, nothing else may be called done, and the store opens afterwards.
 #include "app/BackupRestore.h"
 #include "diary/CFoodDBDoc.h"
+#include "diary/QuickAdd.h"
+#include "fooddb/FoodTree.h"
 #include "fooddb/NutrientImport.h"
 #include "storage/CDiaryTable.h"
 #include "storage/CFoodTable.h"
@@ -183,6 +185,34 @@ TEST_F(StoreFaultTest, NothingReportedDoneIsMissingAtAnyFailurePoint)
              if (reported) {
                  EXPECT_EQ(entries, 2u);
                  EXPECT_DOUBLE_EQ(StoredDay(store, clock).values[Nutrient::Energy], 300);
+             }
+         }},
+        {"quick add", writing,
+         [](RecordStore& store, const Clock& clock, const QString&) {
+             CFoodDBDoc doc(store, clock);
+             doc.OpenMarkedProfile();
+             doc.SetCurrentDate(FileTime::FromDate(2026, 12, 9));
+             QString error;
+             const quint32 id = QuickAdd(doc).Log({500, 20, 10, 60, QStringLiteral("Pizza")},
+                                                  FileTime::FromDate(2026, 12, 9), &error);
+             EXPECT_EQ(id == 0, !error.isEmpty());
+             return Outcome{id != 0};
+         },
+         [](RecordStore& store, const Clock& clock, const QString&, bool reported) {
+             // The folder, the food, its serving size and the entry: all of them or none.
+             const quint32 entries = CMealTable(store).Count();
+             const quint32 foods = CFoodTable(store).Count();
+             const quint32 servings = CMeasuresTable(store).Count();
+             const qint64 folder = FoodTree(store).FindTopFolder(QString::fromLatin1(QuickAdd::kFolderName));
+             if (entries == 2) {
+                 EXPECT_EQ(std::make_tuple(foods, servings, folder >= 0), std::make_tuple(2u, 2u, true));
+             } else {
+                 EXPECT_EQ(std::make_tuple(entries, foods, servings, folder),
+                           std::make_tuple(1u, 1u, 1u, -1));
+             }
+             if (reported) {
+                 EXPECT_EQ(entries, 2u);
+                 EXPECT_DOUBLE_EQ(StoredDay(store, clock).values[Nutrient::Energy], 600);
              }
          }},
         {"weight set", writing,

@@ -270,6 +270,8 @@ void CMainFrame::CreateCommands()
     const std::pair<int, const char*> buttons[] = {
         {CommandId::kNew, QT_TRANSLATE_NOOP("CMainFrame", "New meal")},
         {CommandId::kNewExercise, QT_TRANSLATE_NOOP("CMainFrame", "New exercise")},
+        // No button of its own (the bar has no room): its key and the diary list's menu.
+        {CommandId::kQuickAdd, QT_TRANSLATE_NOOP("CMainFrame", "Quick add...")},
         {CommandId::kLaunchCompanion, QT_TRANSLATE_NOOP("CMainFrame", "Launch Ravelin")},
         {CommandId::kDelete, QT_TRANSLATE_NOOP("CMainFrame", "Delete")},
         {CommandId::kProperties, QT_TRANSLATE_NOOP("CMainFrame", "Properties")},
@@ -290,6 +292,7 @@ void CMainFrame::CreateCommands()
     const std::pair<int, QKeySequence> keys[] = {
         {CommandId::kNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {CommandId::kNewExercise, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {CommandId::kQuickAdd, QKeySequence(Qt::CTRL | Qt::Key_K)},
         {CommandId::kPreviousDay, QKeySequence(Qt::ALT | Qt::Key_Left)},
         {CommandId::kNextDay, QKeySequence(Qt::ALT | Qt::Key_Right)},
         {CommandId::kToday, QKeySequence(Qt::CTRL | Qt::Key_T)},

@@ -7,6 +7,7 @@
 #include "diary/CFoodDBDoc.h"
 #include "diary/RequirementChecks.h"
 #include "diary/ui/CCopyEntriesDlg.h"
+#include "diary/ui/CQuickAddDlg.h"
 #include "diary/ui/CRecentFoodsDlg.h"
 #include "diary/ui/CWarningsDlg.h"
 #include "platform/CompanionLink.h"
@@ -111,6 +112,8 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(tr("Copy to..."), this, &CFoodDBView::CopyTo);
+        menu.addAction(tr("&Quick add..."), this, [this] { OnCommand(CommandId::kQuickAdd); })
+            ->setData(CommandId::kQuickAdd);
         menu.exec(m_list->viewport()->mapToGlobal(at));
     });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CFormView::commandsChanged);
@@ -118,7 +121,7 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
 
 bool CFoodDBView::CommandEnabled(int id) const
 {
-    if (id == CommandId::kNew || id == CommandId::kNewExercise)
+    if (id == CommandId::kNew || id == CommandId::kNewExercise || id == CommandId::kQuickAdd)
         return !m_picker || !m_picker->HasUnappliedDate();
     if (id != CommandId::kDelete && id != CommandId::kProperties)
         return true;
@@ -480,6 +483,29 @@ void CFoodDBView::AskAndCopy(FileTime from, const std::vector<quint32>& ids, Fil
     CopyInto(from, ids, dialog.Chosen(), dialog.ChosenTime());
 }
 
+void CFoodDBView::QuickAddMeal()
+{
+    CFoodDBDoc& doc = m_services.doc;
+    if (!doc.HasOpenProfile())
+        return;
+    const LocalDateTime now = doc.TheClock().Now();
+    CQuickAddDlg dialog(now.hour, now.minute, m_services.messages, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SaveDay();
+    LocalDateTime at = doc.CurrentDate().ToLocal();
+    at.hour = dialog.Hour();
+    at.minute = dialog.Minute();
+    QString error;
+    const bool logged = QuickAdd(doc).Log(dialog.Figures(), FileTime::FromLocal(at), &error) != 0;
+    doc.UpdateAllViews();
+    if (!logged) {
+        m_services.messages.Tell(error, IMessageBox::Icon::Warning);
+        return;
+    }
+    AfterChange(true);
+}
+
 void CFoodDBView::CopyInto(FileTime from, const std::vector<quint32>& ids, FileTime to,
                            std::optional<QTime> time)
 {
@@ -604,6 +630,10 @@ bool CFoodDBView::OnCommand(int id)
             doc.AddExercise();
             ShowWarnings();
         });
+        return true;
+    case CommandId::kQuickAdd: // its key and the list's menu: no button has room
+        if (CommandEnabled(id))
+            BackToTheList([this] { QuickAddMeal(); });
         return true;
     case CommandId::kProperties:
         BackToTheList([this] { EditSelected(); });

@@ -26,6 +26,8 @@ class CFoodDBView : public CFormView
 public:
     // "Copy to...": the chosen entries, or the whole day, to a day picked in a dialog.
     void CopyTo();
+    // A meal by its energy alone, on the day in view.
+    void QuickAddMeal();
     static constexpr int kTemplate = 101;
     static constexpr int kListX = 0;
     static constexpr int kListWidth = 240;
