@@ -400,6 +400,10 @@
         <source>Weight:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Quick add...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFoodDBViewDetails</name>
@@ -904,6 +908,10 @@
         <source>&amp;Actual size</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Quick add...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMealPropertiesDlg</name>
@@ -1354,6 +1362,41 @@
     </message>
     <message>
         <source>Tap Finish to complete the setup of your Profile. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQuickAddDlg</name>
+    <message>
+        <source>Quick add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A meal by its energy alone; protein, fat and carbs when you know them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2162,6 +2205,53 @@
     <name>ProductPicture</name>
     <message>
         <source>Nutrition and diet diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickAdd</name>
+    <message>
+        <source>The energy must be a number of kcal above 0 and at most %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The protein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The carbohydrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number of grams from 0 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label has at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label cannot hold line ends, tabs or other control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick add, %1 kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
