@@ -262,6 +262,7 @@ RAW = ("raw", "uncooked", "unheated")
 # A part of a name that says the food is made into something else before it is eaten.
 MADE_INTO = ("dry", "dry mix", "mix", "dry form", "dry powder", "powder", "powdered", "unprepared", "condensed",
              "concentrate", "frozen concentrate", "liquid concentrate", "dehydrated", "dehydrated (low-moisture)")
+TRIMMINGS = ("separable fat", "rendered fat")
 PREPARED = ("prepared", "diluted", "reconstituted")
 INFANT_WORDS = ("babyfood", "infant formula", "toddler")
 # What a "with" adds that makes a food other than plain: "with salt", "prepared with whole milk".
@@ -291,6 +292,8 @@ def usual_form(name, group, cooked):
         return SUBSTITUTE
     if group == TRADITIONAL_GROUP:
         return TRADITIONAL
+    if any(t.startswith(f) for t in rest for f in TRIMMINGS):
+        return INTERMEDIATE  # "Pork, bacon, rendered fat": fat cut off or rendered, not eaten as such
     made = [i for i, t in enumerate(rest) if t in MADE_INTO]
     # "dry mix, prepared" and "condensed, prepared with equal volume water" are what is eaten.
     if made and not any(t.split(" ")[0] in COOKING + PREPARED for t in rest[made[0]:]):
