@@ -2211,10 +2211,6 @@
 <context>
     <name>QuickAdd</name>
     <message>
-        <source>The energy must be a number of kcal above 0 and at most %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The protein</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2239,19 +2235,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Quick add, %1 kcal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>serving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No profile is open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The entry could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The energy must be a number of kcal from 1 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

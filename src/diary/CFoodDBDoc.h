@@ -161,6 +161,9 @@ public:
     CDiaryTable& Diary() { return m_diary; }
     const Clock& TheClock() const { return m_clock; }
 
+    // A date's day at that hour and minute, local time.
+    FileTime WithTimeOfDay(FileTime date, int hour, int minute) const;
+
 private:
     void ProfileOpened();
     // Marks the profile in the buffer as the open one in the store.
@@ -175,7 +178,6 @@ private:
     // one transaction; the change returns false to roll everything back.
     bool ChangeDay(const std::function<bool()>& change);
     bool StoreDayFigures();
-    FileTime WithTimeOfDay(FileTime date, int hour, int minute) const;
 
     RecordStore& m_store;
     const Clock& m_clock;

@@ -33,9 +33,8 @@ bool QuickAdd::Check(const Figures& f, QString* error, Field* refused)
         return false;
     };
     constexpr double kMax = DataExchange::kMaxNumber; // the food dialog's largest figure
-    if (!(f.kcal > 0 && f.kcal <= kMax))
-        return refuse(Field::Energy,
-                      tr("The energy must be a number of kcal above 0 and at most %1.").arg(kMax));
+    if (!(f.kcal >= 1 && f.kcal <= kMax))
+        return refuse(Field::Energy, tr("The energy must be a number of kcal from 1 to %1.").arg(kMax));
     const std::tuple<double, Field, QString> grams[] = {{f.protein, Field::Protein, tr("The protein")},
                                                         {f.fat, Field::Fat, tr("The fat")},
                                                         {f.carbs, Field::Carbs, tr("The carbohydrate")}};
@@ -46,8 +45,10 @@ bool QuickAdd::Check(const Figures& f, QString* error, Field* refused)
     if (label.size() > kMaxLabelLength)
         return refuse(Field::Label, tr("The label has at most %1 characters.").arg(kMaxLabelLength));
     // One line of a list or of the command line's tab-separated output.
-    if (std::any_of(label.begin(), label.end(),
-                    [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+    if (std::any_of(label.begin(), label.end(), [](QChar ch) {
+            const QChar::Category c = ch.category();
+            return c == QChar::Other_Control || c == QChar::Separator_Line || c == QChar::Separator_Paragraph;
+        }))
         return refuse(Field::Label, tr("The label cannot hold line ends, tabs or other control characters."));
     return true;
 }
@@ -57,12 +58,13 @@ QString QuickAdd::FoodName(const Figures& f)
     const QString label = f.label.trimmed();
     if (!label.isEmpty())
         return label;
-    return tr("Quick add, %1 kcal").arg(NumberText::Shortest(f.kcal));
+    // Not translated, as the folder is not: the program and the command line find the same food.
+    return QStringLiteral("Quick add, %1 kcal").arg(NumberText::Shortest(f.kcal));
 }
 
 QString QuickAdd::ServingName()
 {
-    return tr("serving");
+    return QStringLiteral("serving");
 }
 
 quint32 QuickAdd::Log(const Figures& figures, FileTime time, QString* error)
@@ -99,7 +101,8 @@ quint32 QuickAdd::FoodFor(const Figures& figures)
         // The person's own food as it was made: one changed since is theirs to keep as it is.
         if (!FoodForm::IsImported(food.id) && food.componentCount == 0 && food.name == FoodName(figures) &&
             food.values.amounts == ValuesOf(figures).amounts && food.referenceWeight == kGrams &&
-            servings.ServingWeight(food.defaultServingId) == kGrams)
+            servings.ServingWeight(food.defaultServingId) == kGrams &&
+            servings.ServingName(food.defaultServingId) == ServingName())
             same = food.id;
         return same == 0;
     });

@@ -357,10 +357,16 @@ void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
         // comma-separated part made of typed words only ("brown rice": "Rice, brown, cooked").
         const quint8* parts = m_partOfWords.data() + f.firstWord;
         const quint32 counted = std::min<quint32>(f.wordCount, 64);
+        // The last typed word may be unfinished: the start of a word counts as that word ("chicken
+        // br": "Chicken, broilers or fryers, breast").
+        const auto typed = [&](size_t term, quint32 word) {
+            const quint8 grade = grades[term][words[word]];
+            return IsWhole(grade) || (grade == Start && term + 1 == grades.size());
+        };
         quint64 typedWords = 0;
-        for (const std::vector<quint8>& g : grades)
+        for (size_t t = 0; t < grades.size(); ++t)
             for (quint32 i = 0; i < counted; ++i)
-                if (IsWhole(g[words[i]]))
+                if (typed(t, i))
                     typedWords |= quint64(1) << i;
         const auto partIsTyped = [&](quint8 part) {
             for (quint32 i = 0; i < counted; ++i)
@@ -369,11 +375,11 @@ void FoodFinder::Rank(const QStringList& terms, const std::set<quint32>& recent,
             return true;
         };
         bool partsTyped = typedWords != 0;
-        for (const std::vector<quint8>& g : grades) {
+        for (size_t t = 0; t < grades.size() && partsTyped; ++t) {
             bool inTypedPart = false;
             for (quint32 i = 0; i < counted && !inTypedPart; ++i)
-                inTypedPart = IsWhole(g[words[i]]) && partIsTyped(parts[i]);
-            partsTyped = partsTyped && inTypedPart;
+                inTypedPart = typed(t, i) && partIsTyped(parts[i]);
+            partsTyped = inTypedPart;
         }
         const bool headTyped = f.headWords > 0 && partIsTyped(0);
         const bool firstWord = f.wordCount > 0 && IsWhole(grades[0][words[0]]);

@@ -65,10 +65,10 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
         {"exercise add --date 2026-12-09 --activity 3 --minutes half", 2, "--minutes must be"},
         {"weight set --date 2026-12-09 heavy", 2, "weight set takes"},
         {"meal quick --date 2026-12-09", 2, "--kcal is missing."},
-        {"meal quick --kcal 0", 2, "The energy must be a number of kcal above 0 and at most 999999."},
-        {"meal quick --kcal many", 2, "The energy must be a number of kcal above 0"},
-        {"meal quick --kcal 1000000", 2, "The energy must be a number of kcal above 0"},
-        {"meal quick --kcal nan", 2, "The energy must be a number of kcal above 0"},
+        {"meal quick --kcal 0", 2, "The energy must be a number of kcal from 1 to 999999."},
+        {"meal quick --kcal many", 2, "The energy must be a number of kcal from 1 to"},
+        {"meal quick --kcal 1000000", 2, "The energy must be a number of kcal from 1 to"},
+        {"meal quick --kcal nan", 2, "The energy must be a number of kcal from 1 to"},
         {"meal quick --kcal 500 --protein -1", 2, "The protein must be a number of grams from 0 to 999999."},
         {"meal quick --kcal 500 --fat lots", 2, "The fat must be a number of grams"},
         {"meal quick --kcal 500 --carbs 1e7", 2, "The carbohydrate must be a number of grams"},
@@ -248,7 +248,7 @@ TEST_F(CliTest, QuickAddLogsAMealByItsEnergy)
     const Result refused = Cli(Words("meal quick --kcal -40"));
     EXPECT_EQ(refused.code, 2);
     EXPECT_EQ(refused.err.section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("vellamo-cli: The energy must be a number of kcal above 0 and at most 999999."));
+              QStringLiteral("vellamo-cli: The energy must be a number of kcal from 1 to 999999."));
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_EQ(StoreBytes(), before);
 }

@@ -79,7 +79,7 @@ TEST_F(QuickAddTest, TheEntryCarriesTheFiguresTyped)
     } cases[] = {
         {{650, 0, 0, 0, QString()}, "Quick add, 650 kcal"},
         {{480.5, 22.4, 18.1, 55.3, QStringLiteral("Pad thai at Lotus")}, "Pad thai at Lotus"},
-        {{0.1, 0.1, 0.3, 0.7, QStringLiteral("  Mint  ")}, "Mint"},
+        {{1, 0.1, 0.3, 0.7, QStringLiteral("  Mint  ")}, "Mint"},
         {{999999, 999999, 999999, 999999, QString()}, "Quick add, 999999 kcal"},
     };
     NutrientValues sum;
@@ -166,6 +166,15 @@ TEST_F(QuickAddTest, TheSameFiguresUseTheSameFoodAndTheFolderIsMadeOnce)
     const quint32 after = Entry(Log(lunch)).foodId;
     EXPECT_NE(after, first);
     EXPECT_EQ(Food(first).values[Nutrient::Sodium], 900);
+
+    // So is one whose serving was renamed: an entry names a serving size its food has.
+    CMeasuresTable sizes(Store());
+    ASSERT_TRUE(sizes.FindId(Food(after).defaultServingId));
+    sizes.Buffer().description = QStringLiteral("plate");
+    ASSERT_TRUE(sizes.Save());
+    const EntryRecord again = Entry(Log(lunch));
+    EXPECT_NE(again.foodId, after);
+    EXPECT_EQ(sizes.ServingName(Food(again.foodId).defaultServingId), again.servingName);
 }
 
 TEST_F(QuickAddTest, AFolderRenamedOrDeletedIsMadeAgain)
@@ -207,8 +216,8 @@ TEST_F(QuickAddTest, FiguresOutsideTheFoodDialogsRangesAreRefusedAndNothingIsWri
         {{0, 10, 10, 10, QString()}, QuickAdd::Field::Energy, "The energy must be a number of kcal"},
         {{-5, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "The energy must be a number of kcal"},
         {{nan, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "The energy must be a number of kcal"},
-        {{inf, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "at most 999999"},
-        {{1000000, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "above 0 and at most 999999"},
+        {{inf, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "from 1 to 999999"},
+        {{1000000, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "from 1 to 999999"},
         {{500, -1, 0, 0, QString()},
          QuickAdd::Field::Protein,
          "The protein must be a number of grams from 0 to 999999"},
@@ -218,6 +227,8 @@ TEST_F(QuickAddTest, FiguresOutsideTheFoodDialogsRangesAreRefusedAndNothingIsWri
         {{500, 0, 0, 0, long1024}, QuickAdd::Field::Label, "The label has at most 1023 characters"},
         {{500, 0, 0, 0, QStringLiteral("Soup\tand bread")}, QuickAdd::Field::Label, "control characters"},
         {{500, 0, 0, 0, QStringLiteral("Soup\nbread")}, QuickAdd::Field::Label, "control characters"},
+        {{500, 0, 0, 0, QStringLiteral("Soup\u2028bread")}, QuickAdd::Field::Label, "control characters"},
+        {{0.4, 0, 0, 0, QString()}, QuickAdd::Field::Energy, "from 1 to 999999"},
     };
     m_doc->OpenDay();
     const auto before = [&] {

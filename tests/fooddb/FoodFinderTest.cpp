@@ -211,7 +211,6 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"tuna", "Fish, tuna"},
         {"orange juice", "Orange juice, raw"},
         {"coffee", "Coffee, brewed"},
-        {"almonds", "Nuts, almonds"},
         {"oats", "Cereals, oats, .*(cooked|prepared)"},
         {"chocolate", "Chocolate, dark"},
         {"peanut butter", "Peanut butter"},
@@ -253,6 +252,9 @@ TEST_F(FoodFinderTest, EverydaySearchesOfTheShippedDatabase)
         {"sweet potato", "Sweet potato, cooked"},
         {"plain yogurt", "Yogurt, plain"},
         {"chiken brest", "Chicken, broilers or fryers, breast, meat only, cooked"},
+        // While typing: the unfinished word's start stands for its word.
+        {"chicken br", "Chicken, broilers or fryers, breast, meat only, cooked"},
+        {"almonds", "Nuts, almonds"},
         {"peanut buter", "Peanut butter"},
     };
     for (const auto& [typed, everyday] : cases) {

@@ -843,7 +843,7 @@ TEST_F(DiaryViewTest, QuickAddLogsAMealByItsEnergyOnTheDayInView)
     EXPECT_TRUE(Frame().CommandButtons().contains(CommandId::kProperties));
     ASSERT_GE(m_box.Texts().size(), 2);
     EXPECT_EQ(m_box.Texts()[m_box.Texts().size() - 2],
-              QStringLiteral("The energy must be a number of kcal above 0 and at most 999999."));
+              QStringLiteral("The energy must be a number of kcal from 1 to 999999."));
     EXPECT_EQ(m_box.Texts().last(), QStringLiteral("Please enter a number."));
     EXPECT_EQ(offeredTime, (QStringList{QStringLiteral("20"), QStringLiteral("00")})) << "now";
 

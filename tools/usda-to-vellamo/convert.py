@@ -131,8 +131,7 @@ def terms(name):
 def by_the_handful(name, group, measures):
     """A fruit, vegetable, cooked legume or fish: eaten by the cup or portion, not by the piece.
 
-    A food with a tablespoon or teaspoon is a seasoning or topping (garlic, parsley, olives), and
-    dried fruits are eaten by the piece.
+    Dried fruits, dates, olives and raisins are eaten by the piece.
     """
     if group not in HANDFUL_GROUPS or is_drink(name, group):
         return False
@@ -141,16 +140,21 @@ def by_the_handful(name, group, measures):
         return False
     if group in LEGUME_GROUPS and not any(w in words for w in COOKED):
         return False  # tofu, peanuts, meatless slices: by the piece
-    if group in PRODUCE_GROUPS and any(opens_with(u.lower(), ("tbsp", "tablespoon", "tsp", "teaspoon"))
-                                       for _, u, _ in measures):
-        return False
     return True
 
 
-def portion_class(measure, name, group, handful):
+def by_the_cup(name, group, measures):
+    """A fruit or vegetable eaten by the cup: one without a tablespoon or teaspoon measure, which
+    makes it a seasoning or topping (garlic, parsley)."""
+    return group in PRODUCE_GROUPS and by_the_handful(name, group, measures) and not any(
+        opens_with(u.lower(), ("tbsp", "tablespoon", "tsp", "teaspoon")) for _, u, _ in measures)
+
+
+def portion_class(measure, name, group, handful, cup_first):
     """How well a measure serves as one portion: 0 is best, None is never a portion.
 
-    handful: the food is eaten by the cup or portion (by_the_handful).
+    handful: the food is eaten by the cup or portion (by_the_handful); cup_first: by the cup
+    (by_the_cup).
     """
     amount, unit, grams = measure
     unit = unit.lower()
@@ -173,7 +177,7 @@ def portion_class(measure, name, group, handful):
         if handful and amount > 1:
             return 3.5 if grams >= least else None  # "10 watermelon balls" is a count
         return 0 if grams >= MIN_PIECE_G else None  # default_first weighs whole items of produce
-    if handful and group in PRODUCE_GROUPS and cup:
+    if cup_first and cup:
         return 0.5
     if opens_with(unit, SERVINGS):
         return 1 if grams >= MIN_PIECE_G else None
@@ -216,14 +220,14 @@ def best_of(allowed, measures):
     return chosen[0]
 
 
-def default_first(measures, name, group, handful=None):
+def default_first(measures, name, group):
     """The measures with the one a person eats at a time first, the others in the USDA's order.
 
     measures: (amount, unit, grams). See the README for the rule.
     """
-    if handful is None:
-        handful = by_the_handful(name, group, measures)
-    ranked = [(portion_class(m, name, group, handful), i) for i, m in enumerate(measures)]
+    handful = by_the_handful(name, group, measures)
+    cup_first = by_the_cup(name, group, measures)
+    ranked = [(portion_class(m, name, group, handful, cup_first), i) for i, m in enumerate(measures)]
     sized = not is_drink(name, group)
     wholes = [measures[i][2] for c, i in ranked if sized and c == 0 and measures[i][0] == 1]
     cap = MAX_OVER_WHOLE * min(wholes) if wholes else None
@@ -233,10 +237,7 @@ def default_first(measures, name, group, handful=None):
         # A berry or a mushroom is eaten by the handful, a cucumber or a mango in part: by the cup.
         grams = measures[pick][2]
         if grams < MIN_HANDFUL_PIECE_G or (group in PRODUCE_GROUPS and grams > MAX_WHOLE_PRODUCE_G):
-            other = best_of([(c, i) for c, i in ranked if c is not None and c != 0], measures)
-            pick = pick if other is None else other
-    if pick is None and handful:
-        return default_first(measures, name, group, False)  # no cup: as other foods
+            pick = best_of([(c, i) for c, i in ranked if c is not None and c != 0], measures)
     if pick is None:
         return [HUNDRED_GRAMS] + measures
     return [measures[pick]] + [m for i, m in enumerate(measures) if i != pick]
@@ -247,6 +248,7 @@ WITH_ADDITIONS, SUBSTITUTE, UNCOOKED, INTERMEDIATE, INFANT = (1, "with additions
     (2, "uncooked"), (2, "intermediate"), (3, "infant")
 # The traditional foods of a few peoples, after the everyday ones.
 TRADITIONAL_GROUP, TRADITIONAL = "American Indian/Alaska Native Foods", (1, "traditional")
+OIL = (1, "oil")
 # Words that say a food stands in for another: "Bacon, meatless" is not bacon.
 SUBSTITUTE_WORDS = ("meatless", "imitation", "substitute", "analog")
 # Groups whose foods are eaten cooked; raw, they are an ingredient.
@@ -258,15 +260,16 @@ COOKED_HEADS = ("potatoes", "potato", "sweet potato", "yam", "cassava")
 AS_SOLD_HEADS = ("tofu", "peanuts", "peanut butter", "soymilk")
 COOKING = ("cooked", "boiled", "roasted", "baked", "broiled", "braised", "fried", "pan-fried", "grilled",
            "stewed", "simmered", "steamed", "microwaved", "heated", "dry heat", "moist heat")
-RAW = ("raw", "uncooked", "unheated")
+RAW = ("raw", "uncooked")
 # A part of a name that says the food is made into something else before it is eaten.
 MADE_INTO = ("dry", "dry mix", "mix", "dry form", "dry powder", "powder", "powdered", "unprepared", "condensed",
              "concentrate", "frozen concentrate", "liquid concentrate", "dehydrated", "dehydrated (low-moisture)")
+DRY_AS_IS = ("Beverages", "Dairy and Egg Products")
 TRIMMINGS = ("separable fat", "rendered fat")
 PREPARED = ("prepared", "diluted", "reconstituted")
 INFANT_WORDS = ("babyfood", "infant formula", "toddler")
 # What a "with" adds that makes a food other than plain: "with salt", "prepared with whole milk".
-FORTIFIED = ("vitamin", "vitamins", "solids", "nutrients", "iron", "calcium", "ascorbic", "ara", "dha")
+FORTIFIED = ("vitamin", "vitamins", "minerals", "solids", "nutrients", "iron", "calcium", "ascorbic", "ara", "dha")
 ADDITIONS = ("salt", "butter", "margarine", "oil", "fat", "sugar", "milk", "cream", "syrup")
 
 
@@ -292,9 +295,12 @@ def usual_form(name, group, cooked):
         return SUBSTITUTE
     if group == TRADITIONAL_GROUP:
         return TRADITIONAL
+    if words[0] == "oil" or words[0].endswith(" oil"):
+        return OIL  # "Oil, almond" and "Fish oil, salmon" come after almonds and salmon
     if any(t.startswith(f) for t in rest for f in TRIMMINGS):
         return INTERMEDIATE  # "Pork, bacon, rendered fat": fat cut off or rendered, not eaten as such
-    made = [i for i, t in enumerate(rest) if t in MADE_INTO]
+    # "Wine, dessert, dry" and dry cottage cheese are eaten as they are.
+    made = [i for i, t in enumerate(rest) if t in MADE_INTO and not (t == "dry" and group in DRY_AS_IS)]
     # "dry mix, prepared" and "condensed, prepared with equal volume water" are what is eaten.
     if made and not any(t.split(" ")[0] in COOKING + PREPARED for t in rest[made[0]:]):
         return INTERMEDIATE
@@ -305,8 +311,9 @@ def usual_form(name, group, cooked):
         return UNCOOKED  # flour, bran, a grain as sold: "Oats", "Rice flour, white"
     for t in rest:
         said = re.findall(r"[a-z]+", re.sub(r"\(.*?\)", "", t))
-        if not said or said[0] not in ("with", "prepared", "made", "cooked") or "with" not in said:
-            continue
+        if group in ("Fats and Oils",) or not said or said[0] not in ("with", "prepared", "cooked") or (
+                "with" not in said):
+            continue  # salted butter is plain butter; "made with" tells a recipe
         added = said[said.index("with") + 1:]
         if any(w in FORTIFIED for w in added):
             continue  # "with added vitamin D", "with added nonfat milk solids"

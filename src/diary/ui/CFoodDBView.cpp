@@ -112,8 +112,10 @@ CFoodDBView::CFoodDBView(AppServices& services, QWidget* parent) : CFormView(ser
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(tr("Copy to..."), this, &CFoodDBView::CopyTo);
-        menu.addAction(tr("&Quick add..."), this, [this] { OnCommand(CommandId::kQuickAdd); })
-            ->setData(CommandId::kQuickAdd);
+        QAction* quickAdd =
+            menu.addAction(tr("&Quick add..."), this, [this] { OnCommand(CommandId::kQuickAdd); });
+        quickAdd->setData(CommandId::kQuickAdd);
+        quickAdd->setEnabled(CommandEnabled(CommandId::kQuickAdd)); // not over a date not yet applied
         menu.exec(m_list->viewport()->mapToGlobal(at));
     });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CFormView::commandsChanged);
@@ -493,11 +495,9 @@ void CFoodDBView::QuickAddMeal()
     if (dialog.exec() != QDialog::Accepted)
         return;
     SaveDay();
-    LocalDateTime at = doc.CurrentDate().ToLocal();
-    at.hour = dialog.Hour();
-    at.minute = dialog.Minute();
     QString error;
-    const bool logged = QuickAdd(doc).Log(dialog.Figures(), FileTime::FromLocal(at), &error) != 0;
+    const FileTime at = doc.WithTimeOfDay(doc.CurrentDate(), dialog.Hour(), dialog.Minute());
+    const bool logged = QuickAdd(doc).Log(dialog.Figures(), at, &error) != 0;
     doc.UpdateAllViews();
     if (!logged) {
         m_services.messages.Tell(error, IMessageBox::Icon::Warning);
