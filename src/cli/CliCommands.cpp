@@ -153,6 +153,37 @@ QString Figure(double v, int decimals)
     return FormatFixed(v, 0, decimals);
 }
 
+// An empty food table gets the default database first, as the food browser imports it: the whole
+// of it or, when the import fails, nothing. 0 when the foods are there; else the exit status.
+int FillEmptyFoodTable(CliContext& c)
+{
+    if (c.doc.Foods().Count() != 0)
+        return 0;
+    const DataFolders& folders = c.env.Folders();
+    const QString path = folders.DefaultNutrientDatabasePath();
+    std::fprintf(stderr,
+                 "vellamo-cli: The food table is empty: importing the default nutrient database %s.\n",
+                 qPrintable(path));
+    QString error;
+    if (!AppEnvironment::InstallDefaultDatabase(folders, &error))
+        return Fail(error);
+    RecordStore::Batch batch(c.env.Store());
+    const NutrientImport::Result r =
+        NutrientImport(c.env.Store(), nullptr, nullptr).ImportDefaultDatabase(folders);
+    if (!r.opened)
+        return Fail(QStringLiteral("The default nutrient database %1 cannot be read; no food was imported.")
+                        .arg(path));
+    if (!r.error.isEmpty())
+        return Fail(r.error.section(QStringLiteral(" The import stopped there;"), 0, 0) +
+                    QStringLiteral(" The import stopped there; no food was imported."));
+    if (r.foods == 0)
+        return Fail(QStringLiteral("The default nutrient database %1 holds no foods.").arg(path));
+    if (!r.stored || !batch.Commit())
+        return Fail(
+            QStringLiteral("The default nutrient database could not be written; no food was imported."));
+    return 0;
+}
+
 // The names and units of a food's twelve values, in the stored order.
 constexpr const char* kNutrientLines[kNutrientCount][2] = {
     {"Energy", "kcal"},       {"Protein", "g"},         {"Fat", "g"},          {"Saturates", "g"},
@@ -271,6 +302,8 @@ int MealAdd(CliContext& c)
         return Usage(
             QStringLiteral("--grams must be a number of grams from 0 to %1.").arg(DataExchange::kMaxNumber));
 
+    if (const int code = FillEmptyFoodTable(c))
+        return code;
     FoodData food;
     if (!doc.LoadFood(foodId, &food))
         return Fail(QStringLiteral("There is no food with the id %1.").arg(foodId));
@@ -327,6 +360,8 @@ int MealQuick(CliContext& c)
                               args.Value(QStringLiteral("label"))};
     if (!QuickAdd::Check(figures, &error))
         return Usage(error);
+    if (const int code = FillEmptyFoodTable(c))
+        return code;
     doc.SetCurrentDate(when.date);
     const quint32 id = QuickAdd(doc).Log(figures, when.time, &error);
     if (id == 0)
@@ -591,6 +626,8 @@ int ReportPdf(CliContext& c)
 
 int FoodSearch(CliContext& c)
 {
+    if (const int code = FillEmptyFoodTable(c))
+        return code;
     const FoodFinder finder(c.env.Store());
     const std::set<quint32> recent = FoodFinder::RecentFoods(c.env.Store());
     const QString typed = c.words.join(QLatin1Char(' '));
@@ -614,6 +651,8 @@ int FoodShow(CliContext& c)
     quint32 id = 0;
     if (!ParseCount(c.words[0], &id))
         return Usage(QStringLiteral("food show takes a food id."));
+    if (const int code = FillEmptyFoodTable(c))
+        return code;
     CFoodTable foods(c.env.Store());
     if (!foods.FindId(id) || !foods.Load())
         return Fail(QStringLiteral("There is no food with the id %1.").arg(c.words[0]));

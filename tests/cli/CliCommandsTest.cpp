@@ -45,10 +45,10 @@ TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)
     {
         const char* args;
         int code;
-        int lines;
+        int lines; // -1: some
     } cases[] = {
         {"profile list", 0, 0},
-        {"food search apple", 1, 0}, // nothing matches in no database
+        {"food search apple", 0, -1}, // in the default database, imported where the look is made
         {"activity list", 0, 68},
         {"day show", 1, 0},
         {"entry list", 1, 0},
@@ -65,7 +65,11 @@ TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)
         p.start(QStringLiteral(VELLAMO_CLI_BIN), Words(c.args));
         ASSERT_TRUE(p.waitForFinished(30000)) << c.args;
         EXPECT_EQ(p.exitCode(), c.code) << c.args << ": " << p.readAllStandardError().toStdString();
-        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).count(QLatin1Char('\n')), c.lines) << c.args;
+        const qsizetype lines = QString::fromUtf8(p.readAllStandardOutput()).count(QLatin1Char('\n'));
+        if (c.lines < 0)
+            EXPECT_GT(lines, 0) << c.args;
+        else
+            EXPECT_EQ(lines, c.lines) << c.args;
         EXPECT_TRUE(QDir(fresh.path()).isEmpty()) << c.args << ": made "
                                                   << QDir(fresh.path())
                                                          .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
