@@ -41,15 +41,27 @@ namespace CliCommands {
 
 namespace {
 
-bool ParseDate(const QString& text, FileTime* out)
+// A date as YYYY-MM-DD, "today", "yesterday" or -N, N days before the clock's today.
+bool ParseDate(const QString& text, const Clock& clock, FileTime* out)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,6})$"));
+    if (text == QLatin1String("today") || text == QLatin1String("yesterday")) {
+        *out = AddDays(clock.Today(), text == QLatin1String("today") ? 0 : -1);
+        return true;
+    }
+    if (const QRegularExpressionMatch m = daysAgo.match(text); m.hasMatch()) {
+        *out = AddDays(clock.Today(), -m.captured(1).toLongLong());
+        return true;
+    }
     LocalDateTime t;
     if (!re.match(text).hasMatch() || !Clock::ParseNow(text, &t))
         return false;
     *out = FileTime::FromLocal(t);
     return true;
 }
+
+const char* const kDateForms = "YYYY-MM-DD, today, yesterday or -N (N days ago)";
 
 bool ParseTime(const QString& text, int* hour, int* minute)
 {
@@ -87,16 +99,12 @@ struct When
     FileTime time;
 };
 
-bool ResolveWhen(const CliArguments& args, const Clock& clock, bool dateRequired, When* when, QString* error)
+bool ResolveWhen(const CliArguments& args, const Clock& clock, When* when, QString* error)
 {
     when->date = clock.Today();
-    if (args.Has(QStringLiteral("date"))) {
-        if (!ParseDate(args.Value(QStringLiteral("date")), &when->date)) {
-            *error = QStringLiteral("--date must be a date as YYYY-MM-DD.");
-            return false;
-        }
-    } else if (dateRequired) {
-        *error = QStringLiteral("--date is missing.");
+    if (args.Has(QStringLiteral("date")) &&
+        !ParseDate(args.Value(QStringLiteral("date")), clock, &when->date)) {
+        *error = QStringLiteral("--date must be a date as %1.").arg(QLatin1String(kDateForms));
         return false;
     }
     LocalDateTime t = when->date.ToLocal();
@@ -134,9 +142,10 @@ std::optional<ReportCalculator::Period> ReportPeriod(const CliContext& c, QStrin
 {
     FileTime from;
     FileTime to;
-    if (!ParseDate(c.args.Value(QStringLiteral("from")), &from) ||
-        !ParseDate(c.args.Value(QStringLiteral("to")), &to)) {
-        *error = QStringLiteral("--from and --to take dates as YYYY-MM-DD.");
+    const Clock& clock = c.doc.TheClock();
+    if (!ParseDate(c.args.Value(QStringLiteral("from")), clock, &from) ||
+        !ParseDate(c.args.Value(QStringLiteral("to")), clock, &to)) {
+        *error = QStringLiteral("--from and --to take dates as %1.").arg(QLatin1String(kDateForms));
         return std::nullopt;
     }
     return ReportCalculator::MakePeriod(from, to, c.doc.TheClock().Today());
@@ -283,7 +292,7 @@ int MealAdd(CliContext& c)
     const CliArguments& args = c.args;
     When when;
     QString error;
-    if (!ResolveWhen(args, doc.TheClock(), true, &when, &error))
+    if (!ResolveWhen(args, doc.TheClock(), &when, &error))
         return Usage(error);
     quint32 foodId = 0;
     if (!args.Has(QStringLiteral("food")) || !ParseCount(args.Value(QStringLiteral("food")), &foodId))
@@ -343,7 +352,7 @@ int MealQuick(CliContext& c)
     const CliArguments& args = c.args;
     When when;
     QString error;
-    if (!ResolveWhen(args, doc.TheClock(), false, &when, &error))
+    if (!ResolveWhen(args, doc.TheClock(), &when, &error))
         return Usage(error);
     if (!args.Has(QStringLiteral("kcal")))
         return Usage(QStringLiteral("--kcal is missing."));
@@ -375,7 +384,7 @@ int ExerciseAdd(CliContext& c)
     CFoodDBDoc& doc = c.doc;
     When when;
     QString error;
-    if (!ResolveWhen(c.args, doc.TheClock(), true, &when, &error))
+    if (!ResolveWhen(c.args, doc.TheClock(), &when, &error))
         return Usage(error);
     quint32 activity = 0;
     if (!c.args.Has(QStringLiteral("activity")) ||
@@ -399,7 +408,7 @@ int EntryList(CliContext& c)
 {
     When when;
     QString error;
-    if (!ResolveWhen(c.args, c.doc.TheClock(), false, &when, &error))
+    if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     for (const DiaryScreen::Row& r : ShowDay(c.doc, when.date)) {
         if (r.entryId == 0)
@@ -414,7 +423,7 @@ int EntryDelete(CliContext& c)
 {
     When when;
     QString error;
-    if (!ResolveWhen(c.args, c.doc.TheClock(), true, &when, &error))
+    if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     quint32 id = 0;
     if (!ParseCount(c.words[0], &id) || id == 0)
@@ -432,11 +441,12 @@ int EntryCopy(CliContext& c)
 {
     When when;
     QString error;
-    if (!ResolveWhen(c.args, c.doc.TheClock(), true, &when, &error))
+    if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     FileTime to;
-    if (!c.args.Has(QStringLiteral("to")) || !ParseDate(c.args.Value(QStringLiteral("to")), &to))
-        return Usage(QStringLiteral("--to must be a date as YYYY-MM-DD."));
+    if (!c.args.Has(QStringLiteral("to")) ||
+        !ParseDate(c.args.Value(QStringLiteral("to")), c.doc.TheClock(), &to))
+        return Usage(QStringLiteral("--to must be a date as %1.").arg(QLatin1String(kDateForms)));
     // Without --time each copy keeps its entry's time of day.
     std::optional<QTime> time;
     if (c.args.Has(QStringLiteral("time"))) {
@@ -465,7 +475,7 @@ int WeightSet(CliContext& c)
 {
     When when;
     QString error;
-    if (!ResolveWhen(c.args, c.doc.TheClock(), true, &when, &error))
+    if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     double kg = 0;
     if (!ParseNumber(c.words[0], &kg) || kg < 0 || kg >= 1000)
@@ -503,7 +513,7 @@ int DayShow(CliContext& c)
     CFoodDBDoc& doc = c.doc;
     When when;
     QString error;
-    if (!ResolveWhen(c.args, doc.TheClock(), false, &when, &error))
+    if (!ResolveWhen(c.args, doc.TheClock(), &when, &error))
         return Usage(error);
     const std::vector<DiaryScreen::Row> rows = ShowDay(doc, when.date);
     const ProfileRecord& profile = doc.Profile();

@@ -20,8 +20,9 @@ QStringList Options(std::initializer_list<const char*> names)
 std::vector<CliVerb> MakeTable()
 {
     using namespace CliCommands;
-    const QString date = QStringLiteral("--date YYYY-MM-DD");
-    const QString period = QStringLiteral("--from YYYY-MM-DD --to YYYY-MM-DD");
+    // Every verb on a day works on today without --date.
+    const QString date = QStringLiteral("[--date DATE]");
+    const QString period = QStringLiteral("--from DATE --to DATE");
     return {
         {"profile new",
          "NAME",
@@ -65,7 +66,7 @@ std::vector<CliVerb> MakeTable()
          "food's default serving size.",
          Options({"date", "food", "grams", "servings", "serving", "time"}), 0, 0, S::Writes, true, MealAdd},
         {"meal quick",
-         "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] [" + date + "] [--time HH:MM]",
+         "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] " + date + " [--time HH:MM]",
          "Adds a meal by its energy and, if given, its protein, fat and carbohydrate in grams to the day "
          "(default: today); prints the entry's id. The meal is one serving of a food of your own in the "
          "folder \"Quick add\", named by the label or else \"Quick add, N kcal\"; the same figures and "
@@ -75,14 +76,14 @@ std::vector<CliVerb> MakeTable()
         {"exercise add", date + " --activity INDEX --minutes M [--time HH:MM]",
          "Adds an exercise (an index of \"activity list\", 0 to 67) to the day; prints the entry's id.",
          Options({"date", "activity", "minutes", "time"}), 0, 0, S::Writes, true, ExerciseAdd},
-        {"entry list", "[" + date + "]",
+        {"entry list", date,
          "One line per meal or exercise of the day (default: today), latest first: entry id, time, name, "
          "amount (tab-separated).",
          Options({"date"}), 0, 0, S::Looks, true, EntryList},
         {"entry delete", date + " ID",
          "Deletes a meal or an exercise of that day, by the entry id \"entry list\" shows.",
          Options({"date"}), 1, 1, S::Writes, true, EntryDelete},
-        {"entry copy", date + " --to YYYY-MM-DD [--time HH:MM] [ID...]",
+        {"entry copy", date + " --to DATE [--time HH:MM] [ID...]",
          "Copies meals and exercises of the day (the ids given, or all of them) to the day of --to, with "
          "--time HH:MM at that time, else at the same times of day; what that day holds stays. Onto the "
          "same day the copies take a --time at which none of the entries copied is. Prints the new entry "
@@ -96,7 +97,7 @@ std::vector<CliVerb> MakeTable()
          "the weight, which moves each day a tenth of the way to the day's weight and goes on unchanged "
          "over days without one (empty before the first weight); in the profile's units, tab-separated.",
          Options({"from", "to"}), 0, 0, S::Looks, true, WeightTrendShow},
-        {"day show", "[" + date + "]",
+        {"day show", date,
          "Prints the day as the diary shows it (default: today): the summary lines, the weight, the day "
          "values and the entries (tab-separated).",
          Options({"date"}), 0, 0, S::Looks, true, DayShow},
@@ -278,12 +279,14 @@ QString Help()
                        "  --version    the version\n"
                        "  --           the end of the options: later words are arguments, even with a --\n"
                        "\n");
-    text +=
-        Wrapped(QStringLiteral("Dates are written YYYY-MM-DD and times HH:MM. Commands that only read make "
-                               "no folder or file. The exit status is 0 when the command was done, 1 when "
-                               "it failed and 2 for a wrong command line. The data folder is $VELLAMO_HOME "
-                               "when it is set, otherwise the XDG data folder."),
-                QString());
+    text += Wrapped(
+        QStringLiteral(
+            "A DATE is written YYYY-MM-DD, today, yesterday or -N for N days ago; "
+            "without --date a command works on today. Times are written HH:MM. Commands that only read make "
+            "no folder or file. The exit status is 0 when the command was done, 1 when "
+            "it failed and 2 for a wrong command line. The data folder is $VELLAMO_HOME "
+            "when it is set, otherwise the XDG data folder."),
+        QString());
     return text;
 }
 

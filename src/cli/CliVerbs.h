@@ -19,7 +19,7 @@ struct CliVerb
     };
 
     QString name;        // "meal add"
-    QString synopsis;    // what follows the name: "--date YYYY-MM-DD --food ID [--grams G]"
+    QString synopsis;    // what follows the name: "[--date DATE] --food ID [--grams G]"
     QString help;        // what it does
     QStringList options; // the --options it takes
     int minWords = 0;    // words after the name

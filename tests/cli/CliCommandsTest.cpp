@@ -9,8 +9,7 @@ TEST_F(CliTest, HelpComesFromTheCommandTableAndTheReadmeAgrees)
     ASSERT_EQ(all.code, 0);
     const Result verb = Cli(Words("help meal add"));
     EXPECT_EQ(verb.code, 0);
-    EXPECT_TRUE(
-        verb.out.startsWith(QStringLiteral("Usage: vellamo-cli meal add --date YYYY-MM-DD --food ID")))
+    EXPECT_TRUE(verb.out.startsWith(QStringLiteral("Usage: vellamo-cli meal add [--date DATE] --food ID")))
         << verb.out.toStdString();
     EXPECT_EQ(Cli(Words("meal add --help")).out, verb.out);
     EXPECT_EQ(Cli(Words("entry delete --date 2026-12-09 --help")).code, 0);

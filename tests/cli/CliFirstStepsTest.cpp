@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -126,6 +127,134 @@ TEST_F(CliFirstStepsTest, AFailedImportOfTheDefaultDatabaseIsToldAndKeepsNothing
         }
         EXPECT_TRUE(CliIn(home.path(), Words("entry list")).out.isEmpty()) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The forms a date takes, on the fixture's clock (2026-12-09), each with the day it means.
+const struct
+{
+    const char* option; // as typed after the verb; empty: no --date
+    const char* day;
+} kDates[] = {
+    {"", "2026-12-09"},
+    {"--date today", "2026-12-09"},
+    {"--date yesterday", "2026-12-08"},
+    {"--date -1", "2026-12-08"},
+    {"--date=-3", "2026-12-06"},
+    {"--date -0", "2026-12-09"},
+    {"--date -365", "2025-12-09"},
+    {"--date 2026-11-30", "2026-11-30"},
+};
+
+TEST_F(CliFirstStepsTest, EveryVerbOnADayTakesTodayByDefaultAndRelativeDates)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    for (const auto& d : kDates) {
+        const QString on = QString::fromLatin1(d.option);
+        const QString day = QString::fromLatin1(d.day);
+        const auto run = [&](const QString& verb, const QString& rest = QString()) {
+            return Cli((verb + QLatin1Char(' ') + on + QLatin1Char(' ') + rest)
+                           .split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        };
+        const auto listOfDay = [&] { return Cli(Words("entry list --date") << day).out; };
+        SCOPED_TRACE(d.option);
+
+        Result r = run(QStringLiteral("meal add"), QStringLiteral("--food 7 --time 08:00"));
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QString meal = r.out.trimmed();
+        EXPECT_TRUE(listOfDay().contains(meal + QStringLiteral("\t08:00\tRye bread\t")))
+            << meal.toStdString();
+
+        r = run(QStringLiteral("exercise add"), QStringLiteral("--activity 0 --minutes 10 --time 07:00"));
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QString run10 = r.out.trimmed();
+        EXPECT_TRUE(listOfDay().contains(run10 + QStringLiteral("\t07:00\t")));
+
+        r = run(QStringLiteral("meal quick"), QStringLiteral("--kcal 100 --time 09:00"));
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(listOfDay().contains(r.out.trimmed() + QStringLiteral("\t09:00\t")));
+
+        EXPECT_EQ(run(QStringLiteral("entry list")).out, listOfDay());
+        r = run(QStringLiteral("day show"));
+        EXPECT_TRUE(r.out.startsWith(day + QStringLiteral("  Anna\n"))) << r.out.toStdString();
+
+        ASSERT_EQ(run(QStringLiteral("weight set"), QStringLiteral("71")).code, 0);
+        EXPECT_TRUE(
+            Cli(Words("day show --date") << day).out.contains(QStringLiteral("Weight:         156.5 lbs")));
+
+        r = run(QStringLiteral("entry copy"), QStringLiteral("--to 2027-01-01 ") + meal);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(
+            Cli(Words("entry list --date 2027-01-01")).out.contains(r.out.trimmed() + QLatin1Char('\t')));
+
+        ASSERT_EQ(run(QStringLiteral("entry delete"), meal).code, 0);
+        EXPECT_FALSE(listOfDay().contains(meal + QLatin1Char('\t')));
+    }
+}
+
+TEST_F(CliFirstStepsTest, TheDatesOfAPeriodTakeTheSameForms)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    ASSERT_EQ(Cli(Words("weight set --date 2026-12-08 70")).code, 0);
+    for (const auto& d : kDates) {
+        if (!*d.option)
+            continue;
+        SCOPED_TRACE(d.option);
+        const QString form =
+            QString::fromLatin1(d.option).section(QRegularExpression(QStringLiteral("[ =]")), 1);
+        const QString day = QString::fromLatin1(d.day);
+        // A period of one day, given in both forms.
+        EXPECT_EQ(Cli(QStringList{QStringLiteral("weight"), QStringLiteral("trend"), QStringLiteral("--from"),
+                                  form, QStringLiteral("--to"), form})
+                      .out,
+                  Cli(Words("weight trend --from") << day << QStringLiteral("--to") << day).out);
+        EXPECT_EQ(
+            Cli(QStringList{QStringLiteral("report"), QStringLiteral("--from"), day, QStringLiteral("--to"),
+                            QStringLiteral("2026-12-09"), QStringLiteral("--type"), QStringLiteral("1")})
+                .out,
+            Cli(QStringList{QStringLiteral("report"), QStringLiteral("--from"), form, QStringLiteral("--to"),
+                            QStringLiteral("today"), QStringLiteral("--type"), QStringLiteral("1")})
+                .out);
+        // The day a copy goes to.
+        const Result r =
+            Cli(QStringList{QStringLiteral("meal"), QStringLiteral("quick"), QStringLiteral("--kcal"),
+                            QStringLiteral("50"), QStringLiteral("--date"), QStringLiteral("2026-01-01"),
+                            QStringLiteral("--time"), QStringLiteral("06:00")});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const Result copy =
+            Cli(QStringList{QStringLiteral("entry"), QStringLiteral("copy"), QStringLiteral("--date"),
+                            QStringLiteral("2026-01-01"), QStringLiteral("--to"), form, r.out.trimmed()});
+        ASSERT_EQ(copy.code, 0) << copy.err.toStdString();
+        EXPECT_TRUE(
+            Cli(Words("entry list --date") << day).out.contains(copy.out.trimmed() + QLatin1Char('\t')));
+    }
+    EXPECT_TRUE(Cli(Words("weight trend --from -1 --to today"))
+                    .out.startsWith(QStringLiteral("Date\tWeight (lbs)\tTrend (lbs)\n2026-12-08\t154.32\t")));
+}
+
+TEST_F(CliFirstStepsTest, ADateInNoFormIsRefused)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    const QByteArray before = StoreBytes();
+    const char* const cases[] = {
+        "meal add --food 7 --date tomorrow", "meal add --food 7 --date -",
+        "meal add --food 7 --date +1",       "meal add --food 7 --date Today",
+        "meal add --food 7 --date -1d",      "exercise add --activity 0 --minutes 5 --date 1",
+        "weight set --date -x 70",           "entry copy --to someday",
+        "report --from -1 --to now",         "weight trend --from yesterday --to -",
+        "day show --date 2026-12-9",         "entry list --date --1",
+    };
+    for (const char* c : cases) {
+        const Result r = Cli(Words(c));
+        EXPECT_EQ(r.code, 2) << c;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("YYYY-MM-DD, today, yesterday or -N (N days ago)")))
+            << c << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c;
+    }
+    EXPECT_EQ(StoreBytes(), before);
 }
 
 } // namespace

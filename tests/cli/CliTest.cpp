@@ -53,7 +53,7 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
     } cases[] = {
         {"", 2, "no command"},
         {"meal remove", 2, "unknown command"},
-        {"meal add --food 7", 2, "--date is missing"},
+        {"meal add --food 7 --date tomorrow", 2, "--date must be a date"},
         {"meal add --date 2026-02-30 --food 7", 2, "--date must be a date"},
         {"meal add --date 2026-12-09 --food 7 --time 25:00", 2, "--time must be"},
         {"meal add --date 2026-12-09 --food 7 --grams -5", 2, "--grams must be"},
