@@ -28,6 +28,7 @@
 #include "profile/Units.h"
 #include "storage/DatabaseConversion.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -41,27 +42,43 @@ namespace CliCommands {
 
 namespace {
 
-// A date as YYYY-MM-DD, "today", "yesterday" or -N, N days before the clock's today.
-bool ParseDate(const QString& text, const Clock& clock, FileTime* out)
+// The date of an option: YYYY-MM-DD, "today", "yesterday" or -N, N days before the clock's
+// today, within the dates the diary keeps. False, with a message naming the option, else.
+bool ParseDate(const CliArguments& args, const QString& option, const Clock& clock, FileTime* out,
+               QString* error)
 {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,6})$"));
-    if (text == QLatin1String("today") || text == QLatin1String("yesterday")) {
-        *out = AddDays(clock.Today(), text == QLatin1String("today") ? 0 : -1);
-        return true;
-    }
-    if (const QRegularExpressionMatch m = daysAgo.match(text); m.hasMatch()) {
-        *out = AddDays(clock.Today(), -m.captured(1).toLongLong());
-        return true;
-    }
+    static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,9})$"));
+    const QString text = args.Value(option);
+    const FileTime today = clock.Today();
+    const FileTime first = FirstDiaryDate();
+    const FileTime last = LastDiaryDate();
+    // Days back are counted before they are taken: far enough the ticks would run below zero.
+    qint64 back = -1;
     LocalDateTime t;
-    if (!re.match(text).hasMatch() || !Clock::ParseNow(text, &t))
+    if (text == QLatin1String("today") || text == QLatin1String("yesterday")) {
+        back = text == QLatin1String("today") ? 0 : 1;
+    } else if (const QRegularExpressionMatch m = daysAgo.match(text); m.hasMatch()) {
+        back = m.captured(1).toLongLong();
+    } else if (!re.match(text).hasMatch() || !QDate::fromString(text, Qt::ISODate).isValid()) {
+        *error = QStringLiteral("--%1 must be a date as YYYY-MM-DD, today, yesterday or -N (N days ago).")
+                     .arg(option);
         return false;
-    *out = FileTime::FromLocal(t);
+    }
+    // A day of the calendar before the clock's first one is no FileTime: outside, as -N too far back.
+    FileTime date;
+    if (back >= 0 && back <= first.DaysUntil(today))
+        date = AddDays(today, -back);
+    else if (back < 0 && Clock::ParseNow(text, &t))
+        date = FileTime::FromLocal(t);
+    if (date < first || date > last) {
+        *error = QStringLiteral("--%1 %2 is outside the dates the diary keeps, %3 to %4.")
+                     .arg(option, text, first.IsoDate(), last.IsoDate());
+        return false;
+    }
+    *out = date;
     return true;
 }
-
-const char* const kDateForms = "YYYY-MM-DD, today, yesterday or -N (N days ago)";
 
 bool ParseTime(const QString& text, int* hour, int* minute)
 {
@@ -103,10 +120,8 @@ bool ResolveWhen(const CliArguments& args, const Clock& clock, When* when, QStri
 {
     when->date = clock.Today();
     if (args.Has(QStringLiteral("date")) &&
-        !ParseDate(args.Value(QStringLiteral("date")), clock, &when->date)) {
-        *error = QStringLiteral("--date must be a date as %1.").arg(QLatin1String(kDateForms));
+        !ParseDate(args, QStringLiteral("date"), clock, &when->date, error))
         return false;
-    }
     LocalDateTime t = when->date.ToLocal();
     const LocalDateTime now = clock.Now();
     t.hour = now.hour;
@@ -143,9 +158,12 @@ std::optional<ReportCalculator::Period> ReportPeriod(const CliContext& c, QStrin
     FileTime from;
     FileTime to;
     const Clock& clock = c.doc.TheClock();
-    if (!ParseDate(c.args.Value(QStringLiteral("from")), clock, &from) ||
-        !ParseDate(c.args.Value(QStringLiteral("to")), clock, &to)) {
-        *error = QStringLiteral("--from and --to take dates as %1.").arg(QLatin1String(kDateForms));
+    if (!ParseDate(c.args, QStringLiteral("from"), clock, &from, error) ||
+        !ParseDate(c.args, QStringLiteral("to"), clock, &to, error))
+        return std::nullopt;
+    // A period is never turned round or cut short: a script would get another one than it asked.
+    if (to < from) {
+        *error = QStringLiteral("--to %1 is before --from %2.").arg(to.IsoDate(), from.IsoDate());
         return std::nullopt;
     }
     return ReportCalculator::MakePeriod(from, to, c.doc.TheClock().Today());
@@ -444,9 +462,8 @@ int EntryCopy(CliContext& c)
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     FileTime to;
-    if (!c.args.Has(QStringLiteral("to")) ||
-        !ParseDate(c.args.Value(QStringLiteral("to")), c.doc.TheClock(), &to))
-        return Usage(QStringLiteral("--to must be a date as %1.").arg(QLatin1String(kDateForms)));
+    if (!ParseDate(c.args, QStringLiteral("to"), c.doc.TheClock(), &to, &error))
+        return Usage(error);
     // Without --time each copy keeps its entry's time of day.
     std::optional<QTime> time;
     if (c.args.Has(QStringLiteral("time"))) {

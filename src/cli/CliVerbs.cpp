@@ -282,7 +282,9 @@ QString Help()
     text += Wrapped(
         QStringLiteral(
             "A DATE is written YYYY-MM-DD, today, yesterday or -N for N days ago; "
-            "without --date a command works on today. Times are written HH:MM. Commands that only read make "
+            "without --date a command works on today. The diary keeps the dates from 1752-09-14 to "
+            "9999-12-31, and a period's --to is not before its --from. Times are written HH:MM. Commands "
+            "that only read make "
             "no folder or file. The exit status is 0 when the command was done, 1 when "
             "it failed and 2 for a wrong command line. The data folder is $VELLAMO_HOME "
             "when it is set, otherwise the XDG data folder."),

@@ -21,6 +21,16 @@ qint64 DaysBetween(FileTime later, FileTime earlier)
     return diff / static_cast<qint64>(FileTime::kTicksPerDay);
 }
 
+FileTime FirstDiaryDate()
+{
+    return FileTime::FromDate(1752, 9, 14);
+}
+
+FileTime LastDiaryDate()
+{
+    return FileTime::FromDate(9999, 12, 31);
+}
+
 QString DateText(FileTime date, bool dayMonthYear)
 {
     if (date.Ticks() == 0)

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The first line the program wrote of its own on standard error (Qt may warn before it).
+QString Message(const Result& r)
+{
+    for (const QString& line : r.err.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("vellamo-cli: ")))
+            return line;
+    return r.err;
+}
+
 // vellamo-cli on a data folder of the test's own, with the fixture's clock.
 class CliFirstStepsTest : public CliTest
 {
@@ -255,6 +264,98 @@ TEST_F(CliFirstStepsTest, ADateInNoFormIsRefused)
         EXPECT_TRUE(r.out.isEmpty()) << c;
     }
     EXPECT_EQ(StoreBytes(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CliFirstStepsTest, APeriodThatEndsBeforeItStartsIsRefused)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    const QString file = m_other.filePath(QStringLiteral("out"));
+    const struct
+    {
+        const char* period;
+        const char* message;
+    } periods[] = {
+        {"--from 2026-02-10 --to 2026-02-01", "--to 2026-02-01 is before --from 2026-02-10."},
+        {"--from today --to -1", "--to 2026-12-08 is before --from 2026-12-09."},
+        {"--to yesterday --from today", "--to 2026-12-08 is before --from 2026-12-09."},
+    };
+    const char* const verbs[] = {"weight trend",         "report",        "report --type 2",
+                                 "report --sources fat", "export-report", "report-pdf"};
+    for (const auto& p : periods) {
+        for (const char* verb : verbs) {
+            QStringList args = Words(verb) + Words(p.period);
+            if (args[0].startsWith(QStringLiteral("export")) || args[0].startsWith(QStringLiteral("report-")))
+                args << file;
+            const Result r = Cli(args);
+            EXPECT_EQ(r.code, 2) << verb << ' ' << p.period;
+            EXPECT_EQ(Message(r), QStringLiteral("vellamo-cli: ") + QString::fromLatin1(p.message))
+                << verb << ' ' << p.period;
+            EXPECT_TRUE(r.out.isEmpty()) << verb << ' ' << p.period;
+            EXPECT_FALSE(QFile::exists(file)) << verb << ' ' << p.period;
+        }
+    }
+    // One day is a period.
+    EXPECT_EQ(Cli(Words("report --from 2026-02-10 --to 2026-02-10")).code, 0);
+}
+
+TEST_F(CliFirstStepsTest, ADateTheDiaryCannotKeepIsRefusedWithTheRange)
+{
+    ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
+    const QByteArray before = StoreBytes();
+    const char* const range = " is outside the dates the diary keeps, 1752-09-14 to 9999-12-31.";
+    // 2026-12-09 is 100162 days after 1752-09-14.
+    const char* const dates[] = {"1601-01-01", "1752-09-13", "1000-01-01",
+                                 "0001-01-01", "-100163",    "-999999999"};
+    const char* const verbs[] = {
+        "meal add --food 7 --date %1",
+        "meal quick --kcal 100 --date %1",
+        "exercise add --activity 0 --minutes 5 --date %1",
+        "entry list --date %1",
+        "entry delete --date %1 1",
+        "entry copy --date %1 --to today",
+        "entry copy --to %1",
+        "weight set --date %1 70",
+        "day show --date %1",
+        "weight trend --from %1 --to today",
+        "report --from %1 --to today",
+        "report --from %1 --to today --sources energy",
+        "export-report --from %1 --to today -",
+        "report-pdf --from %1 --to today -",
+    };
+    for (const char* date : dates) {
+        for (const char* verb : verbs) {
+            const QString line = QString::fromLatin1(verb).arg(QLatin1String(date));
+            const Result r = Cli(line.split(QLatin1Char(' ')));
+            const QString option = line.section(QStringLiteral(" %1").arg(QLatin1String(date)), 0, 0)
+                                       .section(QLatin1Char(' '), -1);
+            EXPECT_EQ(r.code, 2) << line.toStdString();
+            EXPECT_EQ(
+                Message(r),
+                QStringLiteral("vellamo-cli: %1 %2%3").arg(option, QLatin1String(date), QLatin1String(range)))
+                << line.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(StoreBytes(), before);
+
+    // The first and the last day are kept, and shown with their dates.
+    for (const char* date : {"1752-09-14", "-100162", "9999-12-31"}) {
+        Result r = Cli(Words("meal add --food 7 --time 08:00 --date") << QString::fromLatin1(date));
+        ASSERT_EQ(r.code, 0) << date << ": " << r.err.toStdString();
+        const QString day = date[0] == '-' ? QStringLiteral("1752-09-14") : QString::fromLatin1(date);
+        r = Cli(Words("day show --date") << day);
+        EXPECT_TRUE(r.out.startsWith(day + QStringLiteral("  Anna\n"))) << r.out.toStdString();
+        r = Cli(Words("export-report --from") << day << QStringLiteral("--to") << day << QStringLiteral("-"));
+        ASSERT_EQ(r.code, 0) << date << ": " << r.err.toStdString();
+        const QString shown =
+            day.mid(5, 2) + QLatin1Char('-') + day.mid(8, 2) + QLatin1Char('-') + day.left(4);
+        EXPECT_TRUE(r.out.contains(QLatin1Char('\n') + shown + QStringLiteral(",08:00,Rye bread,")))
+            << date << ": " << r.out.toStdString();
+    }
 }
 
 } // namespace
