@@ -1,5 +1,7 @@
 #include "CDateEdit.h"
 
+#include "profile/DateRules.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -9,6 +11,8 @@
 CDateEdit::CDateEdit(QWidget* parent) : QDateEdit(parent)
 {
     lineEdit()->installEventFilter(this);
+    // The dates the diary keeps, as the command line takes them.
+    setDateRange(FirstDiaryDate().ToQDate(), LastDiaryDate().ToQDate());
 }
 
 void CDateEdit::SetDayFirst(bool dayFirst)
