@@ -144,3 +144,13 @@ TEST(PlanDates, APlanTooSlowToEndHasNoEndDate)
     EXPECT_EQ(AddDaysWithinCalendar(FileTime::FromDate(9999, 12, 30), 1), FileTime::FromDate(9999, 12, 31));
     EXPECT_EQ(AddDaysWithinCalendar(FileTime::FromDate(9999, 12, 30), 2), FileTime());
 }
+
+TEST(PlanDates, TheDiaryKeepsTheDatesADateFieldTakesAndNoneIsTheEmptyDate)
+{
+    // 1601-01-01 is FileTime() itself: written as no date, so it can be no day of the diary.
+    EXPECT_EQ(DateText(FileTime(), false), QString());
+    EXPECT_GT(FirstDiaryDate(), FileTime());
+    EXPECT_EQ(DateText(FirstDiaryDate(), false), QStringLiteral("09-14-1752"));
+    EXPECT_EQ(FirstDiaryDate().IsoDate(), QStringLiteral("1752-09-14"));
+    EXPECT_EQ(LastDiaryDate().IsoDate(), QStringLiteral("9999-12-31"));
+}
