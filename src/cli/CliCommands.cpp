@@ -188,9 +188,9 @@ int FillEmptyFoodTable(CliContext& c)
         return 0;
     const DataFolders& folders = c.env.Folders();
     const QString path = folders.DefaultNutrientDatabasePath();
-    std::fprintf(stderr,
-                 "vellamo-cli: The food table is empty: importing the default nutrient database %s.\n",
-                 qPrintable(path));
+    // No path here: on a fresh account a look imports into a scratch copy of its own.
+    std::fputs("vellamo-cli: The food table is empty: importing the default nutrient database first.\n",
+               stderr);
     QString error;
     if (!AppEnvironment::InstallDefaultDatabase(folders, &error))
         return Fail(error);
