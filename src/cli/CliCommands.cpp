@@ -201,8 +201,7 @@ int FillEmptyFoodTable(CliContext& c)
         return Fail(QStringLiteral("The default nutrient database %1 cannot be read; no food was imported.")
                         .arg(path));
     if (!r.error.isEmpty())
-        return Fail(r.error.section(QStringLiteral(" The import stopped there;"), 0, 0) +
-                    QStringLiteral(" The import stopped there; no food was imported."));
+        return Fail(r.badLine + QStringLiteral(" The import stopped there; no food was imported."));
     if (r.foods == 0)
         return Fail(QStringLiteral("The default nutrient database %1 holds no foods.").arg(path));
     if (!r.stored || !batch.Commit())

@@ -204,8 +204,10 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
         CrashPoint::Reach("import-food-written");
     }
     tree.CreateFolders(newFolders); // a failed write fails the whole import
-    if (f.HasError())
-        result.error = f.Error() + tr(" The import stopped there; the foods before that line are kept.");
+    if (f.HasError()) {
+        result.badLine = f.Error();
+        result.error = result.badLine + tr(" The import stopped there; the foods before that line are kept.");
+    }
     if (!batch.Commit()) {
         // Nothing of this import reached the file.
         const bool opened = result.opened;

@@ -27,6 +27,7 @@ public:
         int refused = 0;    // lines of new foods that stored components would make hold themselves
         bool stored = true; // false when the store refused the import: none of it was kept
         QString error;      // why the import stopped before the end of the file, naming the line
+        QString badLine;    // of it, what is wrong with the line, without what became of the foods
     };
 
     NutrientImport(RecordStore& store, IMessageBox* messages, IWaitCursor* waitCursor);

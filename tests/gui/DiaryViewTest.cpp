@@ -48,6 +48,17 @@ protected:
         foods.Save();
     }
 
+    // The entries of the day in view, as stored.
+    std::vector<EntryRecord> DayEntries()
+    {
+        std::vector<EntryRecord> entries;
+        CMealTable& meals = Doc().Meals();
+        for (RecordOid o = meals.FirstOfDay(Doc().Day().id); o; o = meals.NextOfDay(Doc().Day().id))
+            if (meals.Load())
+                entries.push_back(meals.Buffer());
+        return entries;
+    }
+
     CFoodDBView& Diary()
     {
         auto* view = qobject_cast<CFoodDBView*>(Frame().CurrentView());
@@ -717,11 +728,7 @@ TEST_F(DiaryViewTest, PasteOnTheSameDayAsksForAnotherTime)
     EXPECT_TRUE(atAnotherTime);
     EXPECT_EQ(offeredTime, QTime(20, 0));
     ASSERT_EQ(Diary().List()->topLevelItemCount(), 2);
-    std::vector<EntryRecord> entries;
-    CMealTable& meals = Doc().Meals();
-    for (RecordOid o = meals.FirstOfDay(Doc().Day().id); o; o = meals.NextOfDay(Doc().Day().id))
-        if (meals.Load())
-            entries.push_back(meals.Buffer());
+    const std::vector<EntryRecord> entries = DayEntries();
     ASSERT_EQ(entries.size(), 2u);
     const auto copy =
         std::find_if(entries.begin(), entries.end(), [&](const EntryRecord& e) { return e.id != lunch; });
@@ -765,11 +772,7 @@ TEST_F(DiaryViewTest, CopyToTheSameDayTakesAnotherTime)
     EXPECT_FALSE(enabledBefore) << "another day: each copy keeps its time unless asked";
     EXPECT_TRUE(checkedByItself);
     ASSERT_EQ(Diary().List()->topLevelItemCount(), 2);
-    std::vector<EntryRecord> entries;
-    CMealTable& meals = Doc().Meals();
-    for (RecordOid o = meals.FirstOfDay(Doc().Day().id); o; o = meals.NextOfDay(Doc().Day().id))
-        if (meals.Load())
-            entries.push_back(meals.Buffer());
+    const std::vector<EntryRecord> entries = DayEntries();
     ASSERT_EQ(entries.size(), 2u);
     const auto copy =
         std::find_if(entries.begin(), entries.end(), [&](const EntryRecord& e) { return e.id != lunch; });
