@@ -1,10 +1,21 @@
 #include "CliArguments.h"
 
+bool CliArguments::IsSwitch(const QString& name)
+{
+    static const QStringList switches = {QStringLiteral("help"), QStringLiteral("version"),
+                                         QStringLiteral("json"), QStringLiteral("yes")};
+    return switches.contains(name);
+}
+
 bool CliArguments::Parse(const QStringList& words, QString* error)
 {
     bool optionsEnded = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& w = words[i];
+        if (!optionsEnded && w == QLatin1String("-h")) {
+            m_options.insert(QStringLiteral("help"), QString());
+            continue;
+        }
         if (optionsEnded || !w.startsWith(QStringLiteral("--"))) {
             m_positional << w;
             continue;
@@ -13,16 +24,20 @@ bool CliArguments::Parse(const QStringList& words, QString* error)
             optionsEnded = true;
             continue;
         }
-        if (w == QLatin1String("--help") || w == QLatin1String("--version")) {
-            (w == QLatin1String("--help") ? m_help : m_version) = true;
-            continue;
-        }
         QString name = w.mid(2);
         QString value;
         const qsizetype eq = name.indexOf(QLatin1Char('='));
         if (eq >= 0) {
             value = name.mid(eq + 1);
             name = name.left(eq);
+            if (IsSwitch(name)) {
+                *error = QStringLiteral("--%1 takes no value.").arg(name);
+                return false;
+            }
+        } else if (IsSwitch(name)) {
+            // Asking twice for help or a yes is no mistake.
+            m_options.insert(name, QString());
+            continue;
         } else if (i + 1 < words.size()) {
             value = words[++i];
         } else {
@@ -41,7 +56,8 @@ bool CliArguments::Parse(const QStringList& words, QString* error)
 bool CliArguments::OnlyOptions(const QStringList& allowed, QString* error) const
 {
     for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
-        if (!allowed.contains(it.key())) {
+        if (it.key() != QLatin1String("help") && it.key() != QLatin1String("version") &&
+            !allowed.contains(it.key())) {
             *error = QStringLiteral("--%1 is not an option of this command.").arg(it.key());
             return false;
         }

@@ -4,26 +4,29 @@
 #include <QString>
 #include <QStringList>
 
-// Words and --name value options of a command line. --help and --version take no value; after
-// "--" every word is a word, even one that starts with "--".
+// Words and --name value options of a command line. The switches (--help or -h, --version,
+// --json, --yes) take no value; after "--" every word is a word, even one that starts with "--".
 class CliArguments
 {
 public:
-    // False, with a message, for an option without its value or one given twice.
+    // False, with a message, for an option without its value, a switch with one, or an option given
+    // twice.
     bool Parse(const QStringList& words, QString* error);
 
-    // False, with a message, when an option outside the list was given.
+    // False, with a message, when an option outside the list was given (--help and --version are
+    // always allowed).
     bool OnlyOptions(const QStringList& allowed, QString* error) const;
+
+    static bool IsSwitch(const QString& name);
 
     const QStringList& Positional() const { return m_positional; }
     bool Has(const QString& name) const { return m_options.contains(name); }
     QString Value(const QString& name) const { return m_options.value(name); }
-    bool WantsHelp() const { return m_help; }
-    bool WantsVersion() const { return m_version; }
+    bool WantsHelp() const { return Has(QStringLiteral("help")); }
+    bool WantsVersion() const { return Has(QStringLiteral("version")); }
+    bool WantsJson() const { return Has(QStringLiteral("json")); }
 
 private:
     QStringList m_positional;
     QMap<QString, QString> m_options;
-    bool m_help = false;
-    bool m_version = false;
 };
