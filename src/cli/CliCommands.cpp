@@ -19,6 +19,7 @@
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
 #include "fooddb/NutrientImport.h"
+#include "fooddb/ServingLookup.h"
 #include "platform/AppEnvironment.h"
 #include "platform/DataExchange.h"
 #include "platform/ui/PdfPages.h"
@@ -229,19 +230,13 @@ int MealAdd(CliContext& c)
 
     QString servingName;
     if (args.Has(QStringLiteral("serving"))) {
-        servingName = args.Value(QStringLiteral("serving"));
-        CMeasuresTable& m = doc.Measures();
-        double each = -1;
-        for (RecordOid o = m.FirstOfFood(foodId); o; o = m.NextOfFood(foodId)) {
-            if (m.Load() && m.Buffer().description == servingName) {
-                each = m.Buffer().weight;
-                break;
-            }
-        }
-        if (each < 0)
-            return Fail(QStringLiteral("Food %1 has no serving size \"%2\".").arg(foodId).arg(servingName));
+        const ServingLookup::Result found =
+            ServingLookup::Find(doc.Measures(), foodId, args.Value(QStringLiteral("serving")));
+        if (found.outcome != ServingLookup::Outcome::Found)
+            return Usage(found.message);
+        servingName = found.serving.description;
         if (!gramsGiven)
-            grams = servings * each;
+            grams = servings * found.serving.weight;
     } else if (!gramsGiven) {
         const CFoodDBDoc::Serving serving = doc.DefaultServing(foodId);
         servingName = serving.name;

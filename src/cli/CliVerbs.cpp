@@ -60,10 +60,13 @@ std::vector<CliVerb> MakeTable()
          S::Looks,
          true,
          ProfileShow},
-        {"meal add", date + " --food ID [--grams G] [--servings N] [--serving NAME] [--time HH:MM]",
+        {"meal add", date + " --food ID [--grams G] [--servings N] [--serving ID|NAME] [--time HH:MM]",
          "Adds a meal to the day; prints the entry's id. The amount: with --serving, N servings of that "
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
-         "food's default serving size.",
+         "food's default serving size. --serving takes a serving size of the food as \"food show\" lists "
+         "it: its exact name, else its id, else its name in any case or the start of its name or of a word "
+         "of it (\"medium\" for \"1 medium\") when only one fits; otherwise the serving "
+         "sizes that fit are listed.",
          Options({"date", "food", "grams", "servings", "serving", "time"}), 0, 0, S::Writes, true, MealAdd},
         {"meal quick",
          "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] " + date + " [--time HH:MM]",

@@ -60,7 +60,7 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
         {"meal add --date 2026-12-09 --food 7 --servings 0", 2, "--servings must be"},
         {"meal add --date 2026-12-09 --food 7 --colour red", 2, "--colour is not an option"},
         {"meal add --date 2026-12-09 --food 99", 1, "no food with the id 99"},
-        {"meal add --date 2026-12-09 --food 7 --serving cup", 1, "has no serving size \"cup\""},
+        {"meal add --date 2026-12-09 --food 7 --serving cup", 2, "has no serving size \"cup\""},
         {"exercise add --date 2026-12-09 --activity 68 --minutes 30", 2, "--activity must be"},
         {"exercise add --date 2026-12-09 --activity 3 --minutes half", 2, "--minutes must be"},
         {"weight set --date 2026-12-09 heavy", 2, "weight set takes"},
