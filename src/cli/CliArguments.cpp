@@ -17,6 +17,11 @@ bool CliArguments::Parse(const QStringList& words, QString* error)
             (w == QLatin1String("--help") ? m_help : m_version) = true;
             continue;
         }
+        // A yes to every question, given without a value.
+        if (w == QLatin1String("--yes")) {
+            m_options.insert(QStringLiteral("yes"), QString());
+            continue;
+        }
         QString name = w.mid(2);
         QString value;
         const qsizetype eq = name.indexOf(QLatin1Char('='));

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Words and --name value options of a command line. --help and --version take no value; after
+// Words and --name value options of a command line. --help, --version and --yes take no value; after
 // "--" every word is a word, even one that starts with "--".
 class CliArguments
 {

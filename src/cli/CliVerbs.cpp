@@ -165,37 +165,23 @@ std::vector<CliVerb> MakeTable()
          S::Writes,
          false,
          Import},
-        {"backup",
-         "",
-         "Writes every database to its backup file in the documents folder (ZELDiary.bck, ZELFood.bck, "
-         "ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, ZELSubfood.bck, ZELTree.bck) and the list of the "
-         "set (Vellamo.bckset); stopped at any point, it leaves the old set or the new one, whole.",
-         {},
-         0,
-         0,
-         S::Reads,
-         false,
-         Backup},
-        {"restore",
-         "",
-         "Replaces every database by its backup file, when the files are one backup and hold nothing "
-         "the program never writes.",
-         {},
-         0,
-         0,
-         S::Writes,
-         false,
-         Restore},
-        {"restore-nutrients",
-         "",
+        {"backup", "[--to DIR]",
+         "Writes every database to its backup file in the folder DIR (default: the documents folder), which "
+         "must be there: ZELDiary.bck, ZELFood.bck, ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, "
+         "ZELSubfood.bck, ZELTree.bck and the list of the set (Vellamo.bckset); stopped at any point, it "
+         "leaves the old set or the new one, whole.",
+         Options({"to"}), 0, 0, S::Reads, false, Backup},
+        {"restore", "[--from DIR] [--yes]",
+         "Replaces every database by its backup file in the folder DIR (default: the documents folder), "
+         "when the files are one backup and hold nothing the program never writes. On a terminal it first "
+         "asks, naming the backup's date and folder, and only y or yes restores; when standard input is no "
+         "terminal it needs --yes, which restores without asking.",
+         Options({"from", "yes"}), 0, 0, S::Writes, false, Restore},
+        {"restore-nutrients", "[--from DIR] [--yes]",
          "Replaces only the nutrient database (foods, serving sizes, components, folders) by its backup "
-         "files.",
-         {},
-         0,
-         0,
-         S::Writes,
-         false,
-         RestoreNutrients},
+         "files in the folder DIR (default: the documents folder); it asks, or needs --yes, as restore "
+         "does.",
+         Options({"from", "yes"}), 0, 0, S::Writes, false, RestoreNutrients},
         {"check",
          "",
          "Reads every page of the data file (a damaged one is named and nothing changes), then runs the "

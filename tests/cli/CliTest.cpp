@@ -120,10 +120,10 @@ TEST_F(CliTest, DataCommands)
 
     EXPECT_EQ(Cli(Words("backup")).err, QStringLiteral("Backup is finished!\n"));
     EXPECT_TRUE(QFile::exists(m_home.filePath(QStringLiteral("Documents/ZELFood.bck"))));
-    EXPECT_EQ(Cli(Words("restore-nutrients")).code, 0);
-    EXPECT_EQ(Cli(Words("restore")).err, QStringLiteral("Restore is finished!\n"));
+    EXPECT_EQ(Cli(Words("restore-nutrients --yes")).code, 0);
+    EXPECT_EQ(Cli(Words("restore --yes")).err, QStringLiteral("Restore is finished!\n"));
     QFile::remove(m_home.filePath(QStringLiteral("Documents/ZELTree.bck")));
-    r = Cli(Words("restore"));
+    r = Cli(Words("restore --yes"));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Restore failed!")));
     EXPECT_EQ(Cli(Words("check")).out, QStringLiteral("The databases are in the current format.\n"));
