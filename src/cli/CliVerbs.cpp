@@ -65,8 +65,8 @@ std::vector<CliVerb> MakeTable()
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
          "food's default serving size. --serving takes a serving size of the food as \"food show\" lists "
          "it: its exact name, else its id, else its name in any case or the start of its name or of a word "
-         "of it (\"medium\" for \"1 medium\") when only one fits; otherwise the serving "
-         "sizes that fit are listed.",
+         "of it (\"medium\" for \"1 medium\") when only one fits. Else it is refused (exit status 2) with "
+         "the serving sizes that fit, or all of the food's when none does.",
          Options({"date", "food", "grams", "servings", "serving", "time"}), 0, 0, S::Writes, true, MealAdd},
         {"meal quick",
          "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] " + date + " [--time HH:MM]",
