@@ -15,6 +15,7 @@
 #include "storage/CTreeTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 // The seven databases in the order of their files.
@@ -185,4 +186,55 @@ bool BackupRestore::RestoreNutrientDatabase()
     return Restore(false, tr("Restore failed! Data in Vellamo might be corrupted! If Vellamo is not "
                              "working correctly then please uninstall Vellamo and confirm deleting "
                              "databases when asked. Afterwards reinstall Vellamo again."));
+}
+
+bool BackupRestore::CheckFolder(const QString& folder, Use use, QString* error)
+{
+    const bool backup = use == Use::Backup;
+    const QString nothing = backup ? tr("nothing was backed up") : tr("nothing was restored");
+    const QFileInfo info(folder);
+    if (!info.exists())
+        *error = tr("The folder %1 does not exist; %2.").arg(folder, nothing);
+    else if (!info.isDir())
+        *error = tr("%1 is not a folder; %2.").arg(folder, nothing);
+    else if (backup && !(info.isWritable() && info.isExecutable()))
+        *error = tr("The folder %1 cannot be written; %2.").arg(folder, nothing);
+    else if (!(info.isReadable() && info.isExecutable()))
+        *error = tr("The folder %1 cannot be read; %2.").arg(folder, nothing);
+    else
+        return true;
+    return false;
+}
+
+bool BackupRestore::FindBackup(bool all, QDateTime* written, QString* error)
+{
+    if (!CheckFolder(m_folder, Use::Restore, error))
+        return false;
+    Tables tables(m_store, m_clock);
+    // A backup stopped after its list of new files is finished by the restore.
+    QStringList names = tables.FileNames(!all);
+    names << QString::fromLatin1(BackupSet::kPendingName);
+    QDateTime newest;
+    for (const QString& name : names) {
+        const QFileInfo file(FilePath(name));
+        if (file.exists() && (!newest.isValid() || file.lastModified() > newest))
+            newest = file.lastModified();
+    }
+    if (!newest.isValid()) {
+        *error = tr("There is no backup in %1; nothing was restored.").arg(m_folder);
+        return false;
+    }
+    *written = newest;
+    return true;
+}
+
+QString BackupRestore::RestoreQuestion(bool all, const QDateTime& written) const
+{
+    const QString when = written.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return all ? tr("Replace every database (the diaries, profiles, foods, serving sizes, components and "
+                    "folders) by the backup of %1 in %2?")
+                     .arg(when, m_folder)
+               : tr("Replace the nutrient database (the foods, serving sizes, components and folders) by "
+                    "the backup of %1 in %2? The diaries and profiles stay as they are.")
+                     .arg(when, m_folder);
 }

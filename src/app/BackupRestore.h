@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,21 @@ public:
     bool BackupAll();
     bool RestoreAll();
     bool RestoreNutrientDatabase();
+
+    enum class Use
+    {
+        Backup,  // files are written into the folder
+        Restore, // files are read from it
+    };
+    // Whether a folder is there and can be used so; false with a message naming it and saying
+    // that nothing was done, when not. A backup makes no folder.
+    static bool CheckFolder(const QString& folder, Use use, QString* error);
+    // When the backup a restore of every database (all) or of the nutrient database would read was
+    // made: the time of its newest file; false with a message when the folder cannot be read or
+    // holds none of the files.
+    bool FindBackup(bool all, QDateTime* written, QString* error);
+    // The question before a restore: what it replaces, by the backup of when, from which folder.
+    QString RestoreQuestion(bool all, const QDateTime& written) const;
 
     // The backup file of a database, e.g. "ZELSubfood.bck" for ZELSubFood.
     QString FilePath(const QString& fileName) const;

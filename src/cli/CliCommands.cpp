@@ -19,6 +19,7 @@
 #include "fooddb/FoodSearch.h"
 #include "fooddb/FoodTree.h"
 #include "fooddb/NutrientImport.h"
+#include "fooddb/ServingLookup.h"
 #include "platform/AppEnvironment.h"
 #include "platform/DataExchange.h"
 #include "platform/ui/PdfPages.h"
@@ -30,6 +31,8 @@
 #include "storage/DatabaseConversion.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -229,19 +232,13 @@ int MealAdd(CliContext& c)
 
     QString servingName;
     if (args.Has(QStringLiteral("serving"))) {
-        servingName = args.Value(QStringLiteral("serving"));
-        CMeasuresTable& m = doc.Measures();
-        double each = -1;
-        for (RecordOid o = m.FirstOfFood(foodId); o; o = m.NextOfFood(foodId)) {
-            if (m.Load() && m.Buffer().description == servingName) {
-                each = m.Buffer().weight;
-                break;
-            }
-        }
-        if (each < 0)
-            return Fail(QStringLiteral("Food %1 has no serving size \"%2\".").arg(foodId).arg(servingName));
+        const ServingLookup::Result found =
+            ServingLookup::Find(doc.Measures(), foodId, args.Value(QStringLiteral("serving")));
+        if (found.outcome != ServingLookup::Outcome::Found)
+            return Usage(found.message);
+        servingName = found.serving.description;
         if (!gramsGiven)
-            grams = servings * each;
+            grams = servings * found.serving.weight;
     } else if (!gramsGiven) {
         const CFoodDBDoc::Serving serving = doc.DefaultServing(foodId);
         servingName = serving.name;
@@ -630,27 +627,66 @@ int Import(CliContext& c)
 }
 
 namespace {
-template <typename F> int WithBackup(CliContext& c, F action)
+
+// The folder of that option, made absolute, else the documents folder; false for an empty one.
+bool BackupFolder(const CliContext& c, const QString& option, QString* folder)
 {
-    ConsoleMessageBox messages;
-    BackupRestore backup(c.env.Store(), c.env.TheClock(), c.env.Folders().DocumentsDir(), &messages, nullptr);
-    return action(backup) ? 0 : kFailure;
+    if (!c.args.Has(option)) {
+        *folder = c.env.Folders().DocumentsDir();
+        return true;
+    }
+    const QString given = c.args.Value(option);
+    *folder = QDir::cleanPath(QDir::current().absoluteFilePath(given));
+    return !given.isEmpty();
 }
+
+// A restore replaces databases: asked first on a terminal, refused without --yes elsewhere.
+int RestoreFrom(CliContext& c, bool all)
+{
+    const QString verb = all ? QStringLiteral("restore") : QStringLiteral("restore-nutrients");
+    QString folder;
+    if (!BackupFolder(c, QStringLiteral("from"), &folder))
+        return Usage(QStringLiteral("--from must name a folder."));
+    ConsoleMessageBox messages(ConsoleMessageBox::Answers::FromInput);
+    BackupRestore backup(c.env.Store(), c.env.TheClock(), folder, &messages, nullptr);
+    QDateTime written;
+    QString error;
+    if (!backup.FindBackup(all, &written, &error))
+        return Fail(error);
+    if (!c.args.Has(QStringLiteral("yes"))) {
+        if (!ConsoleMessageBox::CanAsk())
+            return Usage(QStringLiteral("%1 replaces databases and standard input is no terminal to ask on: "
+                                        "add --yes to restore without a question; nothing was restored.")
+                             .arg(verb));
+        if (!messages.AskBeforeDeleting(backup.RestoreQuestion(all, written)))
+            return Fail(QStringLiteral("Nothing was restored."));
+    }
+    return (all ? backup.RestoreAll() : backup.RestoreNutrientDatabase()) ? 0 : kFailure;
+}
+
 } // namespace
 
 int Backup(CliContext& c)
 {
-    return WithBackup(c, [](BackupRestore& b) { return b.BackupAll(); });
+    QString folder;
+    if (!BackupFolder(c, QStringLiteral("to"), &folder))
+        return Usage(QStringLiteral("--to must name a folder."));
+    QString error;
+    if (!BackupRestore::CheckFolder(folder, BackupRestore::Use::Backup, &error))
+        return Fail(error);
+    ConsoleMessageBox messages;
+    return BackupRestore(c.env.Store(), c.env.TheClock(), folder, &messages, nullptr).BackupAll() ? 0
+                                                                                                  : kFailure;
 }
 
 int Restore(CliContext& c)
 {
-    return WithBackup(c, [](BackupRestore& b) { return b.RestoreAll(); });
+    return RestoreFrom(c, true);
 }
 
 int RestoreNutrients(CliContext& c)
 {
-    return WithBackup(c, [](BackupRestore& b) { return b.RestoreNutrientDatabase(); });
+    return RestoreFrom(c, false);
 }
 
 int Check(CliContext& c)

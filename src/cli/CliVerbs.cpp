@@ -60,10 +60,13 @@ std::vector<CliVerb> MakeTable()
          S::Looks,
          true,
          ProfileShow},
-        {"meal add", date + " --food ID [--grams G] [--servings N] [--serving NAME] [--time HH:MM]",
+        {"meal add", date + " --food ID [--grams G] [--servings N] [--serving ID|NAME] [--time HH:MM]",
          "Adds a meal to the day; prints the entry's id. The amount: with --serving, N servings of that "
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
-         "food's default serving size.",
+         "food's default serving size. --serving takes a serving size of the food as \"food show\" lists "
+         "it: its exact name, else its id, else its name in any case or the start of its name or of a word "
+         "of it (\"medium\" for \"1 medium\") when only one fits. Else it is refused (exit status 2) with "
+         "the serving sizes that fit, or all of the food's when none does.",
          Options({"date", "food", "grams", "servings", "serving", "time"}), 0, 0, S::Writes, true, MealAdd},
         {"meal quick",
          "--kcal N [--protein G] [--fat G] [--carbs G] [--label TEXT] " + date + " [--time HH:MM]",
@@ -162,37 +165,23 @@ std::vector<CliVerb> MakeTable()
          S::Writes,
          false,
          Import},
-        {"backup",
-         "",
-         "Writes every database to its backup file in the documents folder (ZELDiary.bck, ZELFood.bck, "
-         "ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, ZELSubfood.bck, ZELTree.bck) and the list of the "
-         "set (Vellamo.bckset); stopped at any point, it leaves the old set or the new one, whole.",
-         {},
-         0,
-         0,
-         S::Reads,
-         false,
-         Backup},
-        {"restore",
-         "",
-         "Replaces every database by its backup file, when the files are one backup and hold nothing "
-         "the program never writes.",
-         {},
-         0,
-         0,
-         S::Writes,
-         false,
-         Restore},
-        {"restore-nutrients",
-         "",
+        {"backup", "[--to DIR]",
+         "Writes every database to its backup file in the folder DIR (default: the documents folder), which "
+         "must be there: ZELDiary.bck, ZELFood.bck, ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, "
+         "ZELSubfood.bck, ZELTree.bck and the list of the set (Vellamo.bckset); stopped at any point, it "
+         "leaves the old set or the new one, whole.",
+         Options({"to"}), 0, 0, S::Reads, false, Backup},
+        {"restore", "[--from DIR] [--yes]",
+         "Replaces every database by its backup file in the folder DIR (default: the documents folder), "
+         "when the files are one backup and hold nothing the program never writes. On a terminal it first "
+         "asks, naming the backup's date and folder, and only y or yes restores; when standard input is no "
+         "terminal it needs --yes, which restores without asking.",
+         Options({"from", "yes"}), 0, 0, S::Writes, false, Restore},
+        {"restore-nutrients", "[--from DIR] [--yes]",
          "Replaces only the nutrient database (foods, serving sizes, components, folders) by its backup "
-         "files.",
-         {},
-         0,
-         0,
-         S::Writes,
-         false,
-         RestoreNutrients},
+         "files in the folder DIR (default: the documents folder); it asks, or needs --yes, as restore "
+         "does.",
+         Options({"from", "yes"}), 0, 0, S::Writes, false, RestoreNutrients},
         {"check",
          "",
          "Reads every page of the data file (a damaged one is named and nothing changes), then runs the "

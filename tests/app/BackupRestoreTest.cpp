@@ -596,3 +596,51 @@ TEST(DataCheckTest, TwoDayRecordsMergeWithoutLosingAValue)
     all.ForEachOfDay(merged.Buffer().id, [&](const EntryRecord&) { return ++ofTheDay, true; });
     EXPECT_EQ(ofTheDay, 2);
 }
+
+// Before a restore asks, it names the backup it would read by the time of the newest file it reads.
+TEST_F(BackupRestoreTest, TheBackupARestoreWouldReadIsFoundAndNamed)
+{
+    QDateTime written;
+    QString error;
+    EXPECT_FALSE(m_backup->FindBackup(true, &written, &error));
+    EXPECT_EQ(error, QStringLiteral("There is no backup in %1; nothing was restored.").arg(m_folder));
+
+    Fill();
+    ASSERT_TRUE(m_backup->BackupAll());
+    const auto touch = [&](const char* name, const QDateTime& time) {
+        QFile f(File(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime day(QDate(2026, 1, 1), QTime(9, 0));
+    for (const char* name : BackupRestore::kFileNames)
+        touch(name, day);
+    touch("ZELMeal.bck", day.addSecs(3600));     // of the diary, not of the nutrient database
+    touch(BackupSet::kListName, day.addDays(1)); // not read by a restore
+    ASSERT_TRUE(m_backup->FindBackup(true, &written, &error)) << error.toStdString();
+    EXPECT_EQ(written, day.addSecs(3600));
+    ASSERT_TRUE(m_backup->FindBackup(false, &written, &error)) << error.toStdString();
+    EXPECT_EQ(written, day);
+    EXPECT_EQ(
+        m_backup->RestoreQuestion(true, day.addSecs(3600)),
+        QStringLiteral("Replace every database (the diaries, profiles, foods, serving sizes, components "
+                       "and folders) by the backup of 2026-01-01 10:00 in %1?")
+            .arg(m_folder));
+    EXPECT_TRUE(
+        m_backup->RestoreQuestion(false, day)
+            .startsWith(
+                QStringLiteral(
+                    "Replace the nutrient database (the foods, serving sizes, components and folders) by "
+                    "the backup of 2026-01-01 09:00 in %1?")
+                    .arg(m_folder)));
+
+    const QString missing = m_dir.filePath(QStringLiteral("missing"));
+    EXPECT_FALSE(
+        BackupRestore(Store(), m_clock, missing, &m_box, nullptr).FindBackup(true, &written, &error));
+    EXPECT_EQ(error, QStringLiteral("The folder %1 does not exist; nothing was restored.").arg(missing));
+    EXPECT_FALSE(BackupRestore::CheckFolder(missing, BackupRestore::Use::Backup, &error));
+    EXPECT_EQ(error, QStringLiteral("The folder %1 does not exist; nothing was backed up.").arg(missing));
+    EXPECT_FALSE(BackupRestore::CheckFolder(File("ZELFood.bck"), BackupRestore::Use::Backup, &error));
+    EXPECT_EQ(error, QStringLiteral("%1 is not a folder; nothing was backed up.").arg(File("ZELFood.bck")));
+    EXPECT_TRUE(BackupRestore::CheckFolder(m_folder, BackupRestore::Use::Backup, &error));
+}

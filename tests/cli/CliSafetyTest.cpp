@@ -147,7 +147,7 @@ TEST_F(CliSafetyTest, AFailingDiskIsNeverReportedAsDone)
         {Words("weight set --date 2026-12-09 71.5")},
         {Words("profile new Ben")},
         {{QStringLiteral("import"), csv}},
-        {Words("restore")},
+        {Words("restore --yes")},
     };
     for (const char* fault : {"full:0", "full:2", "write:1", "sync:0"}) {
         for (const auto& v : verbs) {
@@ -172,7 +172,7 @@ TEST_F(CliSafetyTest, AReadOnlyFileRefusesChangesAndStillShowsTheDiary)
     ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
     for (const QStringList& args :
          {Words("meal add --date 2026-12-09 --food 7"), Words("weight set --date 2026-12-09 70"),
-          Words("import x.csv"), Words("restore")}) {
+          Words("import x.csv"), Words("restore --yes")}) {
         const Result r = Cli(args, QStringLiteral("readonly"));
         EXPECT_EQ(r.code, 1) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(

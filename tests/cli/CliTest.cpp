@@ -60,7 +60,7 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
         {"meal add --date 2026-12-09 --food 7 --servings 0", 2, "--servings must be"},
         {"meal add --date 2026-12-09 --food 7 --colour red", 2, "--colour is not an option"},
         {"meal add --date 2026-12-09 --food 99", 1, "no food with the id 99"},
-        {"meal add --date 2026-12-09 --food 7 --serving cup", 1, "has no serving size \"cup\""},
+        {"meal add --date 2026-12-09 --food 7 --serving cup", 2, "has no serving size \"cup\""},
         {"exercise add --date 2026-12-09 --activity 68 --minutes 30", 2, "--activity must be"},
         {"exercise add --date 2026-12-09 --activity 3 --minutes half", 2, "--minutes must be"},
         {"weight set --date 2026-12-09 heavy", 2, "weight set takes"},
@@ -120,10 +120,10 @@ TEST_F(CliTest, DataCommands)
 
     EXPECT_EQ(Cli(Words("backup")).err, QStringLiteral("Backup is finished!\n"));
     EXPECT_TRUE(QFile::exists(m_home.filePath(QStringLiteral("Documents/ZELFood.bck"))));
-    EXPECT_EQ(Cli(Words("restore-nutrients")).code, 0);
-    EXPECT_EQ(Cli(Words("restore")).err, QStringLiteral("Restore is finished!\n"));
+    EXPECT_EQ(Cli(Words("restore-nutrients --yes")).code, 0);
+    EXPECT_EQ(Cli(Words("restore --yes")).err, QStringLiteral("Restore is finished!\n"));
     QFile::remove(m_home.filePath(QStringLiteral("Documents/ZELTree.bck")));
-    r = Cli(Words("restore"));
+    r = Cli(Words("restore --yes"));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Restore failed!")));
     EXPECT_EQ(Cli(Words("check")).out, QStringLiteral("The databases are in the current format.\n"));

@@ -154,10 +154,10 @@ TEST_F(CrashTest, KilledAtAnyMomentNothingIsHalfDone)
 
     // Restore of the full set over the small store: all or nothing.
     ResetStore(base);
-    const qint64 restoreSpan = Span(cli, Words("restore"));
+    const qint64 restoreSpan = Span(cli, Words("restore --yes"));
     for (int round = 0; round < kRounds; ++round) {
         ResetStore(base);
-        RunAndKill(cli, Words("restore"), restoreSpan);
+        RunAndKill(cli, Words("restore --yes"), restoreSpan);
         ExpectCheckPasses("restore", round);
         const quint32 foods = Foods();
         EXPECT_TRUE(foods == 2 || foods == imported) << "restore round " << round << ": " << foods;
@@ -178,7 +178,7 @@ TEST_F(CrashTest, KilledAtAnyMomentNothingIsHalfDone)
             ASSERT_TRUE(QFile::exists(path)) << f << " lost in backup round " << round;
         }
         // Whatever the kill left, a restore of the set reads every file whole.
-        const Result r = Cli(Words("restore"));
+        const Result r = Cli(Words("restore --yes"));
         EXPECT_EQ(r.code, 0) << "backup round " << round << ": " << r.err.toStdString();
     }
 

@@ -131,7 +131,7 @@ TEST_F(DataSafetyTest, ABackupStoppedAnywhereLeavesOneSet)
         EXPECT_EQ(CrashAt(Words("backup"), QString::fromLatin1(c.point), c.n).code, -9) << what;
         // Another state of the data, which the restore replaces.
         ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7 --time 18:00")).code, 0) << what;
-        const Result restored = Cli(Words("restore"));
+        const Result restored = Cli(Words("restore --yes"));
         ASSERT_EQ(restored.code, 0) << what << ": " << restored.err.toStdString();
         EXPECT_EQ(State(), c.newSet ? newState : oldState) << what;
         for (const char* f : BackupRestore::kFileNames)
@@ -148,7 +148,7 @@ TEST_F(DataSafetyTest, ARestoreStoppedAnywhereChangesNothing)
     ASSERT_EQ(Cli(Words("profile new Ben")).code, 0);
     const QString before = State();
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(CrashAt(Words("restore"), QStringLiteral("restore-file-read"), n).code, -9) << n;
+        EXPECT_EQ(CrashAt(Words("restore --yes"), QStringLiteral("restore-file-read"), n).code, -9) << n;
         EXPECT_EQ(State(), before) << n;
         EXPECT_EQ(Cli(Words("check")).code, 0) << n;
     }
@@ -167,7 +167,7 @@ TEST_F(DataSafetyTest, ARestoreRefusesFilesOfTwoBackups)
     ASSERT_TRUE(QFile::copy(m_home.filePath(QStringLiteral("old-meals")), meals));
     ASSERT_EQ(Cli(Words("profile new Ben")).code, 0);
     const QString before = State();
-    const Result r = Cli(Words("restore"));
+    const Result r = Cli(Words("restore --yes"));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("are not one backup: ZELMeal.bck"))) << r.err.toStdString();
     EXPECT_EQ(State(), before);
@@ -181,10 +181,10 @@ TEST_F(DataSafetyTest, BackupsAndRestoresOfAFolderRunOneAtATime)
         ::open(QFile::encodeName(Doc(QLatin1String(BackupSet::kLockName))).constData(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(lock, 0);
     ASSERT_EQ(::flock(lock, LOCK_EX), 0); // as a running backup holds it
-    for (const char* verb : {"backup", "restore"}) {
+    for (const char* verb : {"backup", "restore --yes"}) {
         QProcess p;
         p.setProcessEnvironment(Environment());
-        p.start(QStringLiteral(VELLAMO_CLI_BIN), {QString::fromLatin1(verb)});
+        p.start(QStringLiteral(VELLAMO_CLI_BIN), Words(verb));
         ASSERT_TRUE(p.waitForStarted());
         EXPECT_FALSE(p.waitForFinished(1500)) << verb << " did not wait";
         ::flock(lock, LOCK_UN);
@@ -204,7 +204,7 @@ TEST_F(DataSafetyTest, BackupsAndRestoresOfAFolderRunOneAtATime)
         ASSERT_TRUE(p->waitForFinished(60000));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
     }
-    EXPECT_EQ(Cli(Words("restore")).code, 0);
+    EXPECT_EQ(Cli(Words("restore --yes")).code, 0);
 }
 
 // On a disk that fills at any write of a change, the change is all stored or not at all: an id is
@@ -469,7 +469,7 @@ TEST_F(DataSafetyTest, AFailedBackupNamesItsCauseAndKeepsTheOldSet)
             << fault << ": " << err.toStdString();
         for (const char* f : BackupRestore::kFileNames)
             EXPECT_FALSE(QFile::exists(Doc(QLatin1String(f)) + QStringLiteral(".new"))) << fault << " " << f;
-        ASSERT_EQ(Cli(Words("restore")).code, 0) << fault;
+        ASSERT_EQ(Cli(Words("restore --yes")).code, 0) << fault;
         EXPECT_EQ(State(), oldState) << fault;
         ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7")).code, 0);
         ASSERT_EQ(State(), newState);
@@ -496,9 +496,8 @@ TEST_F(DataSafetyTest, EveryWritingCommandOnAFillingDiskIsWholeOrNothing)
     const auto everything = [&] { return State() + Cli(Words("food search pear")).out; };
     const QString before = everything();
     const QStringList commands[] = {
-        Words("profile new Cecilia"),    Words("profile open 1"),
-        {QStringLiteral("import"), csv}, Words("restore"),
-        Words("restore-nutrients"),
+        Words("profile new Cecilia"), Words("profile open 1"),          {QStringLiteral("import"), csv},
+        Words("restore --yes"),       Words("restore-nutrients --yes"),
     };
     for (const QStringList& args : commands) {
         bool sawFailure = false;
