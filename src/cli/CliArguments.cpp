@@ -53,12 +53,12 @@ bool CliArguments::Parse(const QStringList& words, QString* error)
     return true;
 }
 
-bool CliArguments::OnlyOptions(const QStringList& allowed, QString* error) const
+bool CliArguments::OnlyOptions(const QString& command, const QStringList& allowed, QString* error) const
 {
     for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
         if (it.key() != QLatin1String("help") && it.key() != QLatin1String("version") &&
             !allowed.contains(it.key())) {
-            *error = QStringLiteral("--%1 is not an option of this command.").arg(it.key());
+            *error = QStringLiteral("--%1 is not an option of %2.").arg(it.key(), command);
             return false;
         }
     }

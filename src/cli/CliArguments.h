@@ -15,7 +15,7 @@ public:
 
     // False, with a message, when an option outside the list was given (--help and --version are
     // always allowed).
-    bool OnlyOptions(const QStringList& allowed, QString* error) const;
+    bool OnlyOptions(const QString& command, const QStringList& allowed, QString* error) const;
 
     static bool IsSwitch(const QString& name);
 

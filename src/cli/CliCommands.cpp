@@ -9,6 +9,7 @@
 #include "app/DataCheck.h"
 #include "cli/CliArguments.h"
 #include "cli/CliInput.h"
+#include "cli/CliTable.h"
 #include "cli/CliVerbs.h"
 #include "cli/ConsoleMessageBox.h"
 #include "diary/ActivityTable.h"
@@ -33,6 +34,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -106,12 +110,101 @@ int FillEmptyFoodTable(CliContext& c)
     return 0;
 }
 
-// The names and units of a food's twelve values, in the stored order.
-constexpr const char* kNutrientLines[kNutrientCount][2] = {
-    {"Energy", "kcal"},       {"Protein", "g"},         {"Fat", "g"},          {"Saturates", "g"},
-    {"Monounsaturates", "g"}, {"Polyunsaturates", "g"}, {"Carbohydrate", "g"}, {"Sugar", "g"},
-    {"Alcohol", "g"},         {"Cholesterol", "mg"},    {"Fiber", "g"},        {"Sodium", "mg"},
+// The names, units and JSON keys of a food's twelve values, in the stored order.
+constexpr const char* kNutrientLines[kNutrientCount][3] = {
+    {"Energy", "kcal", "energy_kcal"},
+    {"Protein", "g", "protein_g"},
+    {"Fat", "g", "fat_g"},
+    {"Saturates", "g", "saturates_g"},
+    {"Monounsaturates", "g", "monounsaturates_g"},
+    {"Polyunsaturates", "g", "polyunsaturates_g"},
+    {"Carbohydrate", "g", "carbohydrate_g"},
+    {"Sugar", "g", "sugar_g"},
+    {"Alcohol", "g", "alcohol_g"},
+    {"Cholesterol", "mg", "cholesterol_mg"},
+    {"Fiber", "g", "fiber_g"},
+    {"Sodium", "mg", "sodium_mg"},
 };
+
+// A serving size of a food as "food show" and "food servings" list it.
+struct ServingLine
+{
+    quint32 id = 0;
+    QString name;
+    double grams = 0.0;
+    bool isDefault = false;
+};
+
+std::vector<ServingLine> Servings(RecordStore& store, const FoodRecord& food)
+{
+    std::vector<ServingLine> lines;
+    CMeasuresTable measures(store);
+    for (RecordOid o = measures.FirstOfFood(food.id); o; o = measures.NextOfFood(food.id)) {
+        if (!measures.Load())
+            continue;
+        const auto& m = measures.Buffer();
+        lines.push_back({m.id, m.description, m.weight, m.id == food.defaultServingId});
+    }
+    return lines;
+}
+
+// A line of a command that shows one thing: its label on the screen, its key in JSON.
+struct ShownField
+{
+    const char* key;
+    const char* label;
+    CliTable::Cell value;
+    QString unit = {};
+};
+
+void PrintFields(const std::vector<ShownField>& fields, bool json)
+{
+    if (json) {
+        QJsonObject object;
+        for (const ShownField& f : fields) {
+            object.insert(QLatin1String(f.key), CliTable::ToJson(f.value));
+            if (!f.unit.isEmpty())
+                object.insert(QLatin1String(f.key) + QStringLiteral("_unit"), f.unit);
+        }
+        Out() << QJsonDocument(object).toJson(QJsonDocument::Indented);
+        return;
+    }
+    for (const ShownField& f : fields)
+        Out() << f.label << '\t' << f.value.text << (f.unit.isEmpty() ? QString() : QLatin1Char(' ') + f.unit)
+              << '\n';
+}
+
+// The columns of an entry of the day, as "entry list" lists them and "day show --json" names them.
+QStringList EntryColumns()
+{
+    return {QStringLiteral("id"),     QStringLiteral("time"),  QStringLiteral("kind"), QStringLiteral("name"),
+            QStringLiteral("amount"), QStringLiteral("grams"), QStringLiteral("kcal")};
+}
+
+std::vector<CliTable::Cell> EntryCells(const DiaryScreen::Row& r)
+{
+    const char* kind = r.icon == DiaryScreen::RowIcon::Meal       ? "meal"
+                       : r.icon == DiaryScreen::RowIcon::Exercise ? "exercise"
+                                                                  : "companion";
+    return {CliTable::Number(r.entryId == 0 ? QString() : QString::number(r.entryId)),
+            CliTable::Text(r.cells[0]),
+            CliTable::Text(QLatin1String(kind)),
+            CliTable::Text(r.cells[1]),
+            CliTable::Text(r.cells[3].simplified()),
+            CliTable::Number(r.cells[4]),
+            CliTable::Number(r.cells[2])};
+}
+
+// The diary's nutrient columns, from the sixth on.
+constexpr int kFirstNutrientCell = 5;
+QStringList NutrientColumns()
+{
+    return {QStringLiteral("protein"),         QStringLiteral("fat"),
+            QStringLiteral("saturates"),       QStringLiteral("monounsaturates"),
+            QStringLiteral("polyunsaturates"), QStringLiteral("carbohydrate"),
+            QStringLiteral("alcohol"),         QStringLiteral("sodium"),
+            QStringLiteral("cholesterol"),     QStringLiteral("fiber")};
+}
 
 } // namespace
 
@@ -128,9 +221,21 @@ int Fail(const QString& message, int code)
     return code;
 }
 
+namespace {
+const CliVerb* s_usageVerb = nullptr;
+} // namespace
+
+void SetUsageVerb(const CliVerb* verb)
+{
+    s_usageVerb = verb;
+}
+
 int Usage(const QString& message)
 {
-    std::fprintf(stderr, "vellamo-cli: %s\n%s", qPrintable(message), qPrintable(CliVerbs::Usage()));
+    const QString usage = s_usageVerb ? CliVerbs::Usage(*s_usageVerb)
+                                      : QStringLiteral("Run \"vellamo-cli --help\" for the commands.\n");
+    Out().flush();
+    std::fprintf(stderr, "vellamo-cli: %s\n%s", qPrintable(message), qPrintable(usage));
     return kUsageError;
 }
 
@@ -154,13 +259,16 @@ int ProfileNew(CliContext& c)
 
 int ProfileList(CliContext& c)
 {
+    CliTable table({QStringLiteral("id"), QStringLiteral("open"), QStringLiteral("name")});
     CProfileTable profiles(c.env.Store(), c.env.TheClock());
     for (RecordOid o = profiles.First(); o; o = profiles.Next()) {
         if (!profiles.Load())
             continue;
         const ProfileRecord& r = profiles.Buffer();
-        Out() << r.id << '\t' << (r.Has(CProfileTable::kOpen) ? "*" : " ") << '\t' << r.name << '\n';
+        table.Add(
+            {CliTable::Number(r.id), CliTable::Flag(r.Has(CProfileTable::kOpen)), CliTable::Text(r.name)});
     }
+    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 
@@ -177,25 +285,27 @@ int ProfileOpen(CliContext& c)
 int ProfileShow(CliContext& c)
 {
     const ProfileRecord& p = c.doc.Profile();
-    const QString weightUnit = IsMetric() ? QStringLiteral(" kg") : QStringLiteral(" lbs");
-    const auto line = [](const char* label, const QString& value) {
-        Out() << label << '\t' << value << '\n';
-    };
-    line("Id:", QString::number(p.id));
-    line("Name:", p.name);
-    line("Gender:", p.gender == 1 ? QStringLiteral("male") : QStringLiteral("female"));
-    line("Age:", QString::number(p.age));
-    line("Height:",
-         Figure(CmToDisplay(p.height), 1) + (IsMetric() ? QStringLiteral(" cm") : QStringLiteral(" in")));
-    line("Start date:", p.startDate.IsoDate());
-    line("Start weight:", Figure(KgToDisplay(p.startWeight), 1) + weightUnit);
-    line("Target weight:", Figure(KgToDisplay(p.targetWeight), 1) + weightUnit);
-    line("Weekly loss:", Figure(KgToDisplay(p.weeklyLoss), 2) + weightUnit);
+    const QString weightUnit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
+    const QString heightUnit = IsMetric() ? QStringLiteral("cm") : QStringLiteral("in");
     const FileTime end = TargetDateFromWeeklyLoss(p.startDate, p.startWeight, p.targetWeight, p.weeklyLoss);
-    line("Target date:", end.Ticks() == 0 ? QString() : end.IsoDate());
-    line("Measures:", IsMetric() ? QStringLiteral("metric") : QStringLiteral("US"));
-    line("Date format:",
-         p.Has(CProfileTable::kDayMonthYear) ? QStringLiteral("dd-mm-yyyy") : QStringLiteral("mm-dd-yyyy"));
+    using T = CliTable;
+    const std::vector<ShownField> fields = {
+        {"id", "Id:", T::Number(p.id)},
+        {"name", "Name:", T::Text(p.name)},
+        {"sex", "Gender:", T::Text(p.gender == 1 ? QStringLiteral("male") : QStringLiteral("female"))},
+        {"age", "Age:", T::Number(p.age)},
+        {"height", "Height:", T::Number(Figure(CmToDisplay(p.height), 1)), heightUnit},
+        {"start_date", "Start date:", T::Text(p.startDate.IsoDate())},
+        {"start_weight", "Start weight:", T::Number(Figure(KgToDisplay(p.startWeight), 1)), weightUnit},
+        {"target_weight", "Target weight:", T::Number(Figure(KgToDisplay(p.targetWeight), 1)), weightUnit},
+        {"weekly_loss", "Weekly loss:", T::Number(Figure(KgToDisplay(p.weeklyLoss), 2)), weightUnit},
+        {"target_date", "Target date:", T::Text(end.Ticks() == 0 ? QString() : end.IsoDate())},
+        {"units", "Measures:", T::Text(IsMetric() ? QStringLiteral("metric") : QStringLiteral("US"))},
+        {"date_format", "Date format:",
+         T::Text(p.Has(CProfileTable::kDayMonthYear) ? QStringLiteral("dd-mm-yyyy")
+                                                     : QStringLiteral("mm-dd-yyyy"))},
+    };
+    PrintFields(fields, c.args.WantsJson());
     return 0;
 }
 
@@ -317,12 +427,11 @@ int EntryList(CliContext& c)
     QString error;
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
-    for (const DiaryScreen::Row& r : ShowDay(c.doc, when.date)) {
-        if (r.entryId == 0)
-            continue; // the companion's figure is no entry
-        Out() << r.entryId << '\t' << r.cells[0] << '\t' << r.cells[1] << '\t' << r.cells[3].trimmed()
-              << '\n';
-    }
+    CliTable table(EntryColumns());
+    for (const DiaryScreen::Row& r : ShowDay(c.doc, when.date))
+        if (r.entryId != 0) // the companion's figure is no entry
+            table.Add(EntryCells(r));
+    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 
@@ -403,14 +512,17 @@ int WeightTrendShow(CliContext& c)
     const std::vector<WeightTrend::Day> days =
         WeightTrend(c.env.Store(), doc.TheClock()).Compute(doc.Profile().id, period->to);
     const QString unit = Units::WeightUnit(doc.Profile().Has(CProfileTable::kMetric));
-    Out() << "Date\tWeight (" << unit << ")\tTrend (" << unit << ")\n";
+    CliTable table(
+        {QStringLiteral("date"), QStringLiteral("weight"), QStringLiteral("trend"), QStringLiteral("unit")});
     const auto shown = [&](double kg) { return FormatFixed(doc.Profiles().WeightForDisplay(kg), 0, 2); };
     FileTime date = period->from;
     for (int i = 0; i < period->days; ++i, date = AddDays(date, 1)) {
         const WeightTrend::Day* d = WeightTrend::On(days, date);
-        Out() << date.IsoDate() << '\t' << (d && d->weight > 0 ? shown(d->weight) : QString()) << '\t'
-              << (d ? shown(d->trend) : QString()) << '\n';
+        table.Add({CliTable::Text(date.IsoDate()),
+                   CliTable::Number(d && d->weight > 0 ? shown(d->weight) : QString()),
+                   CliTable::Number(d ? shown(d->trend) : QString()), CliTable::Text(unit)});
     }
+    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 
@@ -423,6 +535,52 @@ int DayShow(CliContext& c)
         return Usage(error);
     const std::vector<DiaryScreen::Row> rows = ShowDay(doc, when.date);
     const ProfileRecord& profile = doc.Profile();
+    const QString weightUnit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
+    if (c.args.WantsJson()) {
+        QJsonObject day{{QStringLiteral("date"), when.date.IsoDate()},
+                        {QStringLiteral("profile"), profile.name}};
+        QJsonArray summary;
+        for (const DiaryScreen::SummaryLine& s : DiaryScreen::SummaryLines(doc)) {
+            if (!s.showSecond)
+                continue;
+            QJsonObject line{{QStringLiteral("label"), s.wholeLabel.isEmpty() ? s.label : s.wholeLabel},
+                             {QStringLiteral("value"), CliTable::ToJson(CliTable::Number(s.second))},
+                             {QStringLiteral("unit"), s.secondUnit.trimmed()}};
+            if (s.showFirst) {
+                line.insert(QStringLiteral("first"), CliTable::ToJson(CliTable::Number(s.first)));
+                line.insert(QStringLiteral("first_unit"), s.firstUnit.trimmed());
+            }
+            summary.append(line);
+        }
+        day.insert(QStringLiteral("summary"), summary);
+        day.insert(QStringLiteral("weight"),
+                   CliTable::ToJson(CliTable::Number(Figure(KgToDisplay(doc.Day().weight), 1))));
+        day.insert(QStringLiteral("weight_unit"), weightUnit);
+        QJsonArray params;
+        for (int k = 0; k < ProfileRecord::kParams; ++k) {
+            if (profile.paramNames[k].isEmpty())
+                continue;
+            params.append(QJsonObject{
+                {QStringLiteral("name"), profile.paramNames[k]},
+                {QStringLiteral("value"), CliTable::ToJson(CliTable::Number(Figure(doc.Day().params[k], 1)))},
+                {QStringLiteral("unit"), profile.paramUnits[k]}});
+        }
+        day.insert(QStringLiteral("params"), params);
+        QJsonArray entries;
+        const QStringList columns = EntryColumns() + NutrientColumns();
+        for (const DiaryScreen::Row& r : rows) {
+            std::vector<CliTable::Cell> cells = EntryCells(r);
+            for (int i = kFirstNutrientCell; i < DiaryScreen::kColumns; ++i)
+                cells.push_back(CliTable::Number(r.cells[size_t(i)]));
+            QJsonObject entry;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                entry.insert(columns[i], CliTable::ToJson(cells[size_t(i)]));
+            entries.append(entry);
+        }
+        day.insert(QStringLiteral("entries"), entries);
+        Out() << QJsonDocument(day).toJson(QJsonDocument::Indented);
+        return 0;
+    }
     Out() << when.date.IsoDate() << "  " << profile.name << '\n';
     for (const DiaryScreen::SummaryLine& s : DiaryScreen::SummaryLines(doc)) {
         if (!s.showSecond)
@@ -434,7 +592,7 @@ int DayShow(CliContext& c)
         Out() << line << '\n';
     }
     Out() << QStringLiteral("Weight:").leftJustified(16) << FormatFixed(KgToDisplay(doc.Day().weight), 5, 1)
-          << (IsMetric() ? " kg" : " lbs") << '\n';
+          << ' ' << weightUnit << '\n';
     for (int k = 0; k < ProfileRecord::kParams; ++k) {
         if (profile.paramNames[k].isEmpty())
             continue;
@@ -476,17 +634,28 @@ int ReportSources(CliContext& c, const ReportCalculator::Period& period)
                      QLatin1Char('.'));
     }
     CFoodDBDoc& doc = c.doc;
-    ReportTitle(doc, NutrientSources::ReportName(*n), period);
-    Out() << NutrientSources::Columns(*n).join(QLatin1Char('\t')) << '\n';
+    CliTable table({QStringLiteral("id"), QStringLiteral("food"), QStringLiteral("amount"),
+                    QStringLiteral("unit"), QStringLiteral("share"), QStringLiteral("times")});
     const NutrientSources::Result r = NutrientSources(c.env.Store(), doc.TheClock())
                                           .Compute(doc.Profile().id, period.from, period.days, *n);
+    const QString unit = NutrientSources::Unit(*n);
     for (const NutrientSources::Source& s : r.rows) {
-        QStringList cells = NutrientSources::Cells(s);
-        for (QString& cell : cells)
-            cell = cell.trimmed();
-        Out() << cells.join(QLatin1Char('\t')) << '\n';
+        const QStringList cells = NutrientSources::Cells(s);
+        table.Add({CliTable::Number(s.foodId == 0 ? QString() : QString::number(s.foodId)),
+                   CliTable::Text(cells[0]), CliTable::Number(cells[1]), CliTable::Text(unit),
+                   CliTable::Number(cells[2]), CliTable::Number(cells[3])});
     }
+    table.Print(Out(), c.args.WantsJson());
     return 0;
+}
+
+// The keys of a report's columns in JSON.
+QStringList ReportKeys(ReportCalculator::Type type)
+{
+    if (type == ReportCalculator::Type::ParameterAverage)
+        return {QStringLiteral("parameter"), QStringLiteral("actual"), QStringLiteral("required")};
+    return {QStringLiteral("nutrient"), QStringLiteral("actual"), QStringLiteral("required"),
+            QStringLiteral("actual_percent"), QStringLiteral("required_percent")};
 }
 
 } // namespace
@@ -507,9 +676,28 @@ int Report(CliContext& c)
         return Usage(QStringLiteral("--type is 0, 1 or 2."));
     const auto type = static_cast<ReportCalculator::Type>(typeText.toInt());
     ComputeToday(doc);
-    ReportTitle(doc, ReportCalculator::TypeNames().at(static_cast<int>(type)), *period);
+    const QString name = ReportCalculator::TypeNames().at(static_cast<int>(type));
+    const std::vector<ReportCalculator::Row> rows = ReportCalculator(doc).Rows(*period, type);
+    if (c.args.WantsJson()) {
+        const QStringList keys = ReportKeys(type);
+        QJsonArray array;
+        for (const ReportCalculator::Row& row : rows) {
+            QJsonObject object{{keys[0], row.text}};
+            for (qsizetype i = 0; i < row.cells.size() && i + 1 < keys.size(); ++i)
+                object.insert(keys[i + 1], CliTable::ToJson(CliTable::Number(row.cells[i])));
+            array.append(object);
+        }
+        const QJsonObject report{{QStringLiteral("report"), name},
+                                 {QStringLiteral("from"), period->from.IsoDate()},
+                                 {QStringLiteral("to"), period->to.IsoDate()},
+                                 {QStringLiteral("days"), period->days},
+                                 {QStringLiteral("rows"), array}};
+        Out() << QJsonDocument(report).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    ReportTitle(doc, name, *period);
     Out() << ReportCalculator::Columns(type).join(QLatin1Char('\t')) << '\n';
-    for (const ReportCalculator::Row& row : ReportCalculator(doc).Rows(*period, type))
+    for (const ReportCalculator::Row& row : rows)
         Out() << row.text << '\t' << row.cells.join(QLatin1Char('\t')) << '\n';
     return 0;
 }
@@ -547,6 +735,8 @@ int FoodSearch(CliContext& c)
     const FoodFinder finder(c.env.Store());
     const std::set<quint32> recent = FoodFinder::RecentFoods(c.env.Store());
     const QString typed = c.words.join(QLatin1Char(' '));
+    CliTable table({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("serving"),
+                    QStringLiteral("grams"), QStringLiteral("kcal"), QStringLiteral("kcal_100g")});
     int found = 0;
     for (const FoodFinder::Match& m : finder.Find(typed, recent)) {
         FoodData food;
@@ -554,11 +744,15 @@ int FoodSearch(CliContext& c)
             continue;
         ++found;
         const CFoodDBDoc::Serving serving = c.doc.DefaultServing(m.id);
-        Out() << m.id << '\t' << food.name << '\t' << serving.name << '\t' << Figure(serving.grams, 1) << '\t'
-              << Figure(food.values[Nutrient::Energy], 1) << '\n';
+        const double kcal = food.values[Nutrient::Energy];
+        table.Add({CliTable::Number(m.id), CliTable::Text(food.name), CliTable::Text(serving.name),
+                   CliTable::Number(Figure(serving.grams, 1)),
+                   CliTable::Number(Figure(FoodServing::Energy(kcal, serving.grams), 0)),
+                   CliTable::Number(Figure(kcal, 1))});
     }
     if (found == 0)
         return Fail(FoodSearch::NoMatch(typed));
+    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 
@@ -584,31 +778,71 @@ int FoodShow(CliContext& c)
             break; // at most two levels below Root
     }
     path.prepend(QStringLiteral("Root"));
-    Out() << "Id:\t" << food.id << '\n'
-          << "Name:\t" << food.name << '\n'
-          << "Folder:\t" << path.join(QStringLiteral(" / ")) << '\n';
     // A composite's values as the day and the reports count them, not those of its last save.
     FoodData computed;
     c.doc.LoadFood(id, &computed);
+    const std::vector<ServingLine> servings = Servings(c.env.Store(), food);
+    if (c.args.WantsJson()) {
+        QJsonObject values;
+        for (int n = 0; n < kNutrientCount; ++n)
+            values.insert(QString::fromLatin1(kNutrientLines[n][2]),
+                          CliTable::ToJson(CliTable::Number(Figure(computed.values.amounts[n], 2))));
+        QJsonArray servingArray;
+        for (const ServingLine& line : servings)
+            servingArray.append(QJsonObject{
+                {QStringLiteral("id"), qint64(line.id)},
+                {QStringLiteral("serving"), line.name},
+                {QStringLiteral("grams"), CliTable::ToJson(CliTable::Number(Figure(line.grams, 1)))},
+                {QStringLiteral("default"), line.isDefault}});
+        const QJsonObject object{{QStringLiteral("id"), qint64(food.id)},
+                                 {QStringLiteral("name"), food.name},
+                                 {QStringLiteral("folder"), path.join(QStringLiteral(" / "))},
+                                 {QStringLiteral("per_100g"), values},
+                                 {QStringLiteral("reference_weight"),
+                                  CliTable::ToJson(CliTable::Number(Figure(food.referenceWeight, 1)))},
+                                 {QStringLiteral("servings"), servingArray}};
+        Out() << QJsonDocument(object).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    Out() << "Id:\t" << food.id << '\n'
+          << "Name:\t" << food.name << '\n'
+          << "Folder:\t" << path.join(QStringLiteral(" / ")) << '\n';
     for (int n = 0; n < kNutrientCount; ++n)
         Out() << kNutrientLines[n][0] << " (" << kNutrientLines[n][1] << " per 100 g):\t"
               << Figure(computed.values.amounts[n], 2) << '\n';
     Out() << "Reference weight:\t" << Figure(food.referenceWeight, 1) << " g\n";
-    CMeasuresTable measures(c.env.Store());
-    for (RecordOid o = measures.FirstOfFood(id); o; o = measures.NextOfFood(id)) {
-        if (!measures.Load())
-            continue;
-        const auto& m = measures.Buffer();
-        Out() << "Serving size:\t" << m.id << '\t' << m.description << '\t' << Figure(m.weight, 1) << " g"
-              << (m.id == food.defaultServingId ? "\tdefault" : "") << '\n';
-    }
+    for (const ServingLine& line : servings)
+        Out() << "Serving size:\t" << line.id << '\t' << line.name << '\t' << Figure(line.grams, 1) << " g"
+              << (line.isDefault ? "\tdefault" : "") << '\n';
     return 0;
 }
 
-int ActivityList(CliContext&)
+int FoodServings(CliContext& c)
 {
+    quint32 id = 0;
+    if (!ParseCount(c.words[0], &id))
+        return Usage(QStringLiteral("food servings takes a food id."));
+    if (const int code = FillEmptyFoodTable(c))
+        return code;
+    CFoodTable foods(c.env.Store());
+    if (!foods.FindId(id) || !foods.Load())
+        return Fail(QStringLiteral("There is no food with the id %1.").arg(c.words[0]));
+    CliTable table({QStringLiteral("id"), QStringLiteral("serving"), QStringLiteral("grams"),
+                    QStringLiteral("default")});
+    for (const ServingLine& line : Servings(c.env.Store(), foods.Buffer()))
+        table.Add({CliTable::Number(line.id), CliTable::Text(line.name),
+                   CliTable::Number(Figure(line.grams, 1)), CliTable::Flag(line.isDefault)});
+    table.Print(Out(), c.args.WantsJson());
+    return 0;
+}
+
+int ActivityList(CliContext& c)
+{
+    CliTable table({QStringLiteral("index"), QStringLiteral("activity"), QStringLiteral("factor")});
     for (int i = 0; i < kActivityCount; ++i)
-        Out() << i << '\t' << ActivityTable()[i].name << '\t' << Figure(ActivityTable()[i].factor, 4) << '\n';
+        table.Add({CliTable::Number(i), CliTable::Text(ActivityTable()[i].name),
+                   CliTable::Number(Figure(ActivityTable()[i].factor, 4))});
+    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 

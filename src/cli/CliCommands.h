@@ -7,6 +7,7 @@
 class AppEnvironment;
 class CFoodDBDoc;
 class CliArguments;
+struct CliVerb;
 
 // What a command works with: the environment, the document (its profile open when the command
 // needs one), the options and the words after the command's name.
@@ -26,8 +27,10 @@ constexpr int kUsageError = 2;
 QTextStream& Out();
 // Tells a failure on standard error; the exit status is returned.
 int Fail(const QString& message, int code = kFailure);
-// Tells a wrong command line with the usage.
+// Tells a wrong command line with the usage line of the command it names, if any.
 int Usage(const QString& message);
+// The command whose usage line a wrong command line shows.
+void SetUsageVerb(const CliVerb* verb);
 
 int ProfileNew(CliContext& c);
 int ProfileList(CliContext& c);
@@ -47,6 +50,7 @@ int ExportReport(CliContext& c);
 int ReportPdf(CliContext& c);
 int FoodSearch(CliContext& c);
 int FoodShow(CliContext& c);
+int FoodServings(CliContext& c);
 int ActivityList(CliContext& c);
 int Import(CliContext& c);
 int Backup(CliContext& c);

@@ -27,6 +27,7 @@ struct CliVerb
     Store store = Store::Reads;
     bool needsProfile = false;
     int (*run)(CliContext&) = nullptr;
+    QString example; // a command line as a person would type it
 };
 
 namespace CliVerbs {
@@ -34,12 +35,16 @@ namespace CliVerbs {
 const std::vector<CliVerb>& All();
 // The command the words start with (two words before one); null when none.
 const CliVerb* Find(const QStringList& words);
+// The commands whose first word is the word ("meal": meal add, meal quick).
+std::vector<const CliVerb*> Group(const QString& word);
 // The whole --help text.
 QString Help();
 // The help of one command.
 QString Help(const CliVerb& verb);
-// The commands' lines of the usage shown after a wrong command line.
-QString Usage();
+// The usage line of one command, shown after a wrong command line.
+QString Usage(const CliVerb& verb);
 QString VersionText();
+// A bash completion script for the commands and their options.
+QString BashCompletion();
 
 } // namespace CliVerbs

@@ -60,26 +60,52 @@ int main(int argc, char** argv)
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication& app = *application;
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments == QStringList{QStringLiteral("--bash-completion")})
+        return Print(CliVerbs::BashCompletion());
     CliArguments args;
     QString error;
-    if (!args.Parse(app.arguments().mid(1), &error))
-        return Usage(error);
+    const bool parsed = args.Parse(arguments, &error);
     const QStringList& words = args.Positional();
+    const bool helpVerb = !words.isEmpty() && words[0] == QLatin1String("help");
+    const QStringList named = helpVerb ? words.mid(1) : words;
+    // The command is known before anything is checked, so a mistake shows its usage line.
+    const CliVerb* verb = CliVerbs::Find(named);
+    SetUsageVerb(verb);
+    if (!parsed)
+        return Usage(error);
     if (args.WantsVersion())
         return Print(CliVerbs::VersionText());
-    const bool helpVerb = !words.isEmpty() && words[0] == QLatin1String("help");
+    const std::vector<const CliVerb*> group =
+        named.isEmpty() ? std::vector<const CliVerb*>{} : CliVerbs::Group(named[0]);
     if (args.WantsHelp() || helpVerb) {
-        const QStringList asked = helpVerb ? words.mid(1) : words;
-        if (asked.isEmpty())
+        if (named.isEmpty())
             return Print(CliVerbs::Help());
-        const CliVerb* verb = CliVerbs::Find(asked);
-        if (!verb)
-            return Usage(QStringLiteral("unknown command \"%1\".").arg(asked.join(QLatin1Char(' '))));
-        return Print(CliVerbs::Help(*verb));
+        if (verb)
+            return Print(CliVerbs::Help(*verb));
+        if (named.size() == 1 && !group.empty()) {
+            QStringList helps;
+            for (const CliVerb* v : group)
+                helps << CliVerbs::Help(*v);
+            return Print(helps.join(QLatin1Char('\n')));
+        }
+        return Usage(QStringLiteral("unknown command \"%1\".").arg(named.join(QLatin1Char(' '))));
     }
     if (words.isEmpty())
         return Usage(QStringLiteral("no command given."));
-    const CliVerb* verb = CliVerbs::Find(words);
+    if (!verb && !group.empty()) {
+        // "meal" alone, or with a second word it does not have: the commands it starts.
+        QString usages;
+        for (const CliVerb* v : group)
+            usages += CliVerbs::Usage(*v);
+        std::fprintf(stderr, "vellamo-cli: %s\n%s",
+                     qPrintable(words.size() == 1
+                                    ? QStringLiteral("\"%1\" is the start of a command:").arg(words[0])
+                                    : QStringLiteral("unknown command \"%1\"; \"%2\" starts these:")
+                                          .arg(words.mid(0, 2).join(QLatin1Char(' ')), words[0])),
+                     qPrintable(usages));
+        return kUsageError;
+    }
     if (!verb)
         return Usage(QStringLiteral("unknown command \"%1\".").arg(words.join(QLatin1Char(' '))));
     const QStringList rest = words.mid(verb->name.count(QLatin1Char(' ')) + 1);
@@ -90,7 +116,7 @@ int main(int argc, char** argv)
                                                     : QStringLiteral("one argument: ") + last;
         return Usage(QStringLiteral("%1 takes %2.").arg(verb->name, wanted));
     }
-    if (!args.OnlyOptions(verb->options, &error))
+    if (!args.OnlyOptions(verb->name, verb->options, &error))
         return Usage(error);
 
     // A look at the diary makes no folder or file: on a fresh account it sees an empty one.
