@@ -176,12 +176,8 @@ TEST_F(CliBackupFolderTest, AFolderThatCannotServeIsRefusedAndNothingChanges)
          1,
          QStringLiteral("vellamo-cli: There is no backup in %1; nothing was restored.").arg(empty)},
         {{"restore", "--from", "", "--yes"}, 2, QStringLiteral("vellamo-cli: --from must name a folder.")},
-        {{"backup", "--from", Docs()},
-         2,
-         QStringLiteral("vellamo-cli: --from is not an option of this command.")},
-        {{"restore", "--to", Docs()},
-         2,
-         QStringLiteral("vellamo-cli: --to is not an option of this command.")},
+        {{"backup", "--from", Docs()}, 2, QStringLiteral("vellamo-cli: --from is not an option of backup.")},
+        {{"restore", "--to", Docs()}, 2, QStringLiteral("vellamo-cli: --to is not an option of restore.")},
     };
     for (const auto& c : cases) {
         const std::string what = c.args.join(QLatin1Char(' ')).toStdString();

@@ -34,7 +34,7 @@ TEST_F(CliTest, HelpComesFromTheCommandTableAndTheReadmeAgrees)
         EXPECT_TRUE(manual.contains(QStringLiteral("vellamo-cli ") + m.captured(1) + QLatin1Char('\n')))
             << "not in the README: " << m.captured(1).toStdString();
     }
-    EXPECT_EQ(commands, 24);
+    EXPECT_EQ(commands, 25);
 }
 
 TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)
@@ -46,9 +46,9 @@ TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)
         int code;
         int lines; // -1: some
     } cases[] = {
-        {"profile list", 0, 0},
+        {"profile list", 0, 1},       // the header
         {"food search apple", 0, -1}, // in the default database, imported where the look is made
-        {"activity list", 0, 68},
+        {"activity list", 0, 69},
         {"day show", 1, 0},
         {"entry list", 1, 0},
         {"profile show", 1, 0},
@@ -81,7 +81,9 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
 {
     Result r = Cli(Words("food search rye"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("7\tRye bread\tslice\t40.0\t250.0\n"));
+    EXPECT_EQ(
+        r.out,
+        QStringLiteral("id\tname\tserving\tgrams\tkcal\tkcal_100g\n7\tRye bread\tslice\t40.0\t100\t250.0\n"));
     r = Cli(Words("food show 7"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Id:\t7\nName:\tRye bread\nFolder:\tRoot\n")))
@@ -93,7 +95,8 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
         r.out.contains(QRegularExpression(QStringLiteral("\nServing size:\t\\d+\tslice\t40.0 g\tdefault\n"))))
         << r.out.toStdString();
     r = Cli(Words("activity list"));
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("0\tRunning 12 min/mile\t"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("index\tactivity\tfactor\n0\tRunning 12 min/mile\t")))
+        << r.out.toStdString();
 
     Cli(Words("profile new Anna"));
     EXPECT_TRUE(Cli(Words("profile show")).out.contains(QStringLiteral("Name:\tAnna\n")));
@@ -101,8 +104,9 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
     const QString run =
         Cli(Words("exercise add --date 2026-12-09 --activity 0 --minutes 30 --time 07:00")).out.trimmed();
     r = Cli(Words("entry list --date 2026-12-09"));
-    EXPECT_EQ(r.out, meal + QStringLiteral("\t08:05\tRye bread\t1.00 x slice\n") + run +
-                         QStringLiteral("\t07:00\tRunning 12 min/mile\t30 minutes\n"));
+    EXPECT_EQ(r.out, QStringLiteral("id\ttime\tkind\tname\tamount\tgrams\tkcal\n") + meal +
+                         QStringLiteral("\t08:05\tmeal\tRye bread\t1.00 x slice\t40.0\t100.0\n") + run +
+                         QStringLiteral("\t07:00\texercise\tRunning 12 min/mile\t30 minutes\t\t0.0\n"));
 
     const struct
     {
@@ -132,7 +136,8 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
                   .code,
               0);
     EXPECT_EQ(Cli(Words("entry list --date 2026-12-09")).out,
-              run + QStringLiteral("\t07:00\tRunning 12 min/mile\t30 minutes\n"));
+              QStringLiteral("id\ttime\tkind\tname\tamount\tgrams\tkcal\n") + run +
+                  QStringLiteral("\t07:00\texercise\tRunning 12 min/mile\t30 minutes\t\t0.0\n"));
     // The day's figures follow: only the run is left.
     EXPECT_TRUE(
         Cli(Words("day show --date 2026-12-09")).out.contains(QStringLiteral("Cals:               0 /")));
@@ -141,7 +146,7 @@ TEST_F(CliTest, FoodsActivitiesAndEntriesCanBeFoundAndRemoved)
 TEST_F(CliTest, WordsAfterADoubleDashAreArguments)
 {
     EXPECT_EQ(Cli(Words("profile new -- --Anna")).out, QStringLiteral("1\n"));
-    EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("1\t*\t--Anna\n"));
+    EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("id\topen\tname\n1\tyes\t--Anna\n"));
 }
 
 TEST_F(CliTest, ADayIsCopiedToAnother)
@@ -174,7 +179,7 @@ TEST_F(CliTest, EntriesAreCopiedWithinADayAtAnotherTime)
     const QString copy = r.out.trimmed();
     EXPECT_NE(copy, lunch) << "a new entry";
     const QString list = Cli(Words("entry list --date 2026-12-07")).out;
-    EXPECT_EQ(list.count(QLatin1Char('\n')), 2) << list.toStdString();
+    EXPECT_EQ(list.count(QLatin1Char('\n')), 3) << "a header and two entries: " << list.toStdString();
     EXPECT_TRUE(list.contains(copy + QStringLiteral("\t19:00"))) << list.toStdString();
     EXPECT_TRUE(list.contains(lunch + QStringLiteral("\t12:30"))) << list.toStdString();
     // Twice 40 g of bread at 250 kcal per 100 g.

@@ -54,7 +54,7 @@ TEST_F(CliFirstStepsTest, AFreshDataFolderSearchesTheDefaultDatabaseAndMakesNoth
 {
     const Result r = CliIn(m_other.path(), Words("food search banana"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('\t'), 1, 1),
+    EXPECT_EQ(r.out.section(QLatin1Char('\n'), 1, 1).section(QLatin1Char('\t'), 1, 1),
               QStringLiteral("Bananas, raw"))
         << r.out.toStdString();
     EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
@@ -88,7 +88,8 @@ TEST_F(CliFirstStepsTest, AQuickMealOnAnEmptyFoodTableLeavesRoomForTheDefaultDat
     ASSERT_EQ(CliIn(home, Words("meal quick --kcal 300")).code, 0);
     const Result r = CliIn(home, Words("food search banana"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("9040\tBananas, raw\t"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("9040\tBananas, raw\t")))
+        << r.out.toStdString();
 }
 
 TEST_F(CliFirstStepsTest, AFailedImportOfTheDefaultDatabaseIsToldAndKeepsNothing)
@@ -134,7 +135,8 @@ TEST_F(CliFirstStepsTest, AFailedImportOfTheDefaultDatabaseIsToldAndKeepsNothing
                 << c.name << ", " << verb << ": " << r.err.toStdString();
             EXPECT_EQ(FoodCount(home.path()), 0u) << c.name << ", " << verb;
         }
-        EXPECT_TRUE(CliIn(home.path(), Words("entry list")).out.isEmpty()) << c.name;
+        EXPECT_EQ(CliIn(home.path(), Words("entry list")).out.count(QLatin1Char('\n')), 1)
+            << c.name << ": the header alone";
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(CliFirstStepsTest, EveryVerbOnADayTakesTodayByDefaultAndRelativeDates)
         Result r = run(QStringLiteral("meal add"), QStringLiteral("--food 7 --time 08:00"));
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         const QString meal = r.out.trimmed();
-        EXPECT_TRUE(listOfDay().contains(meal + QStringLiteral("\t08:00\tRye bread\t")))
+        EXPECT_TRUE(listOfDay().contains(meal + QStringLiteral("\t08:00\tmeal\tRye bread\t")))
             << meal.toStdString();
 
         r = run(QStringLiteral("exercise add"), QStringLiteral("--activity 0 --minutes 10 --time 07:00"));
@@ -241,7 +243,7 @@ TEST_F(CliFirstStepsTest, TheDatesOfAPeriodTakeTheSameForms)
             Cli(Words("entry list --date") << day).out.contains(copy.out.trimmed() + QLatin1Char('\t')));
     }
     EXPECT_TRUE(Cli(Words("weight trend --from -1 --to today"))
-                    .out.startsWith(QStringLiteral("Date\tWeight (lbs)\tTrend (lbs)\n2026-12-08\t154.32\t")));
+                    .out.startsWith(QStringLiteral("date\tweight\ttrend\tunit\n2026-12-08\t154.32\t")));
 }
 
 TEST_F(CliFirstStepsTest, ADateInNoFormIsRefused)

@@ -156,7 +156,7 @@ TEST_F(CliOutputTest, ScreensKeepTheirLayoutAndGiveJson)
     EXPECT_EQ(food.value(QStringLiteral("servings")).toArray().size(), 1);
 }
 
-TEST_F(CliTest, HelpWhereItIsAskedForAndOneLineForAMistake)
+TEST_F(CliOutputTest, HelpWhereItIsAskedForAndOneLineForAMistake)
 {
     const Result mealAdd = Cli(Words("help meal add"));
     ASSERT_EQ(mealAdd.code, 0);

@@ -181,7 +181,7 @@ TEST_F(CliSafetyTest, AReadOnlyFileRefusesChangesAndStillShowsTheDiary)
     }
     const Result list = Cli(Words("profile list"), QStringLiteral("readonly"));
     EXPECT_EQ(list.code, 0) << list.err.toStdString();
-    EXPECT_EQ(list.out, QStringLiteral("1\t*\tAnna\n"));
+    EXPECT_EQ(list.out, QStringLiteral("id\topen\tname\n1\tyes\tAnna\n"));
     const Result day = Cli(Words("day show --date 2026-12-09"), QStringLiteral("readonly"));
     EXPECT_EQ(day.code, 0) << day.err.toStdString();
     EXPECT_TRUE(day.out.contains(QStringLiteral("Rye bread")));
@@ -298,5 +298,6 @@ TEST_F(CliSafetyTest, ProfileNamesAsTheDialogsTakeThem)
     r = Cli({QStringLiteral("profile"), QStringLiteral("new"), QStringLiteral("two\nlines")});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("line ends"))) << r.err.toStdString();
-    EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("1\t \tAnna\n2\t*\t%1\n").arg(sixtyFour));
+    EXPECT_EQ(Cli(Words("profile list")).out,
+              QStringLiteral("id\topen\tname\n1\tno\tAnna\n2\tyes\t%1\n").arg(sixtyFour));
 }

@@ -9,7 +9,7 @@ TEST_F(CliTest, ADayFromProfileToEntries)
     EXPECT_EQ(Cli(Words("profile new Anna")).out, QStringLiteral("1\n"));
     EXPECT_EQ(Cli(Words("profile new Ben")).out, QStringLiteral("2\n"));
     EXPECT_EQ(Cli(Words("profile open 1")).code, 0);
-    EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("1\t*\tAnna\n2\t \tBen\n"));
+    EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("id\topen\tname\n1\tyes\tAnna\n2\tno\tBen\n"));
 
     EXPECT_EQ(Cli(Words("meal add --date 2026-12-09 --food 7 --time 08:05")).code, 0);
     EXPECT_EQ(
@@ -157,10 +157,9 @@ TEST_F(CliTest, ReportAndExport)
     Cli(Words("meal add --date 2026-12-08 --food 7 --grams 20"));
     r = Cli(Words("report --from 2026-12-07 --to 2026-12-08 --sources energy"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("Sources of energy  12-07-2026 to 12-08-2026 (2 days)\n"
-                                    "Food\tkcal\tShare%\tTimes\n"
-                                    "Rye bread\t550.0\t91.4\t2\n"
-                                    "Apple\t52.0\t8.6\t1\n"));
+    EXPECT_EQ(r.out, QStringLiteral("id\tfood\tamount\tunit\tshare\ttimes\n"
+                                    "7\tRye bread\t550.0\tkcal\t91.4\t2\n"
+                                    "8\tApple\t52.0\tkcal\t8.6\t1\n"));
 
     // The printable report: a PDF with the profile, the period and each day's total.
     const QString pdf = m_home.filePath(QStringLiteral("report.pdf"));
@@ -186,12 +185,12 @@ TEST_F(CliTest, ReportAndExport)
     Cli(Words("weight set --date 2026-12-09 90"));
     r = Cli(Words("weight trend --from 2026-12-06 --to 2026-12-10"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("Date\tWeight (lbs)\tTrend (lbs)\n"
-                                    "2026-12-06\t\t\n"
-                                    "2026-12-07\t176.37\t176.37\n"
-                                    "2026-12-08\t\t176.37\n"
-                                    "2026-12-09\t198.41\t178.57\n"
-                                    "2026-12-10\t\t178.57\n"));
+    EXPECT_EQ(r.out, QStringLiteral("date\tweight\ttrend\tunit\n"
+                                    "2026-12-06\t\t\tlbs\n"
+                                    "2026-12-07\t176.37\t176.37\tlbs\n"
+                                    "2026-12-08\t\t176.37\tlbs\n"
+                                    "2026-12-09\t198.41\t178.57\tlbs\n"
+                                    "2026-12-10\t\t178.57\tlbs\n"));
 
     // Wrong periods, types and nutrients are usage errors.
     for (const char* bad :
@@ -236,8 +235,8 @@ TEST_F(CliTest, QuickAddLogsAMealByItsEnergy)
 
     // One food per figures, in the folder "Quick add", with one serving of 100 g.
     const Result found = Cli(Words("food search burrito"));
-    ASSERT_EQ(found.out.count(QLatin1Char('\n')), 1) << found.out.toStdString();
-    const QString foodId = found.out.section(QLatin1Char('\t'), 0, 0);
+    ASSERT_EQ(found.out.count(QLatin1Char('\n')), 2) << "a header and the food: " << found.out.toStdString();
+    const QString foodId = found.out.section(QLatin1Char('\n'), 1).section(QLatin1Char('\t'), 0, 0);
     EXPECT_GE(foodId.toUInt(), 100000u);
     const Result shown = Cli(QStringList{QStringLiteral("food"), QStringLiteral("show"), foodId});
     EXPECT_TRUE(shown.out.contains(QStringLiteral("Quick add"))) << shown.out.toStdString();

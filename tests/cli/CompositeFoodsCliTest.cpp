@@ -68,10 +68,12 @@ TEST_F(CompositeCliTest, ManyPathsAndDeepRecipesAreAddedAndFound)
     }
     Result r = Cli(Words("food search Layer 7"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("100007\tLayer 7\tReference weight\t64.0\t250.0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("id\tname\tserving\tgrams\tkcal\tkcal_100g\n100007\tLayer 7\tReference "
+                                    "weight\t64.0\t160\t250.0\n"));
     r = Cli(Words("food search Deep 20000"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("220000\tDeep 20000\tReference weight\t100.0\t250.0\n"));
+    EXPECT_EQ(r.out, QStringLiteral("id\tname\tserving\tgrams\tkcal\tkcal_100g\n220000\tDeep "
+                                    "20000\tReference weight\t100.0\t250\t250.0\n"));
     r = Cli(Words("day show --date 2026-12-09"));
     EXPECT_EQ(After(r.out, QStringLiteral("Cals:")), QStringLiteral("500")) << r.out.toStdString();
 }
@@ -96,8 +98,9 @@ TEST_F(CompositeCliTest, AFoodThatHoldsItselfHasOneEnergyEverywhere)
             << food.out.toStdString();
     }
     const Result search = Cli(Words("food search Pair"));
-    EXPECT_EQ(search.out, QStringLiteral("100002\tPair A\tReference weight\t100.0\t125.0\n"
-                                         "100003\tPair B\tReference weight\t100.0\t125.0\n"));
+    EXPECT_EQ(search.out, QStringLiteral("id\tname\tserving\tgrams\tkcal\tkcal_100g\n"
+                                         "100002\tPair A\tReference weight\t100.0\t125\t125.0\n"
+                                         "100003\tPair B\tReference weight\t100.0\t125\t125.0\n"));
     const Result day = Cli(Words("day show --date 2026-12-09"));
     EXPECT_EQ(After(day.out, QStringLiteral("Cals:")), QStringLiteral("250")) << day.out.toStdString();
     for (const char* name : {"Loop", "Pair A"}) {
