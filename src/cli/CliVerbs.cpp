@@ -60,6 +60,20 @@ std::vector<CliVerb> MakeTable()
          S::Looks,
          true,
          ProfileShow},
+        {"profile set",
+         "[--name NAME] [--sex male|female] [--age YEARS] [--height HEIGHT] [--start-date DATE] "
+         "[--start-weight "
+         "WEIGHT] [--target-weight WEIGHT] [--target-date DATE | --weekly-loss WEIGHT] [--calories-method "
+         "harris-benedict|intake|user] [--user-calories KCAL] [--units metric|us] [--date-format "
+         "dd-mm-yyyy|mm-dd-yyyy]",
+         "Changes the open profile's personal data, diet plan and settings: all the options given, or none "
+         "when one is refused. Weights and heights are in the units the profile has after the command "
+         "(kg and cm when metric, lbs and in when US) unless a unit is given: 72.5kg, 160lb, 178cm, 70in, "
+         "5ft10in. The target date sets the weekly loss as the profile wizard does; --weekly-loss sets it "
+         "per week (negative for a gain). Required calories come from the Harris-Benedict formula, from "
+         "the intake of the last 14 days, or are the user's own figure, --user-calories (kcal per day). "
+         "The profile keeps an age, not a birth date.",
+         ProfileSetOptions(), 0, 0, S::Writes, true, ProfileSet},
         {"meal add", date + " --food ID [--grams G] [--servings N] [--serving NAME] [--time HH:MM]",
          "Adds a meal to the day; prints the entry's id. The amount: with --serving, N servings of that "
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
@@ -89,9 +103,10 @@ std::vector<CliVerb> MakeTable()
          "same day the copies take a --time at which none of the entries copied is. Prints the new entry "
          "ids.",
          Options({"date", "to", "time"}), 0, -1, S::Writes, true, EntryCopy},
-        {"weight set", date + " KG",
-         "Sets the day's body weight, in kilograms whatever units the profile shows.", Options({"date"}), 1,
-         1, S::Writes, true, WeightSet},
+        {"weight set", date + " WEIGHT",
+         "Sets the day's body weight, in the profile's units (kg or lbs) unless a unit is given: 72.5kg, "
+         "160lb.",
+         Options({"date"}), 1, 1, S::Writes, true, WeightSet},
         {"weight trend", period,
          "One line per day of the period: the date, the weight entered (empty when none) and the trend of "
          "the weight, which moves each day a tenth of the way to the day's weight and goes on unchanged "
