@@ -224,6 +224,22 @@ TEST_F(CliProfileSetTest, NoOptionIsAUsageError)
     EXPECT_EQ(StoreBytes(), before);
 }
 
+TEST_F(CliProfileSetTest, AFailedWriteIsToldAndChangesNothing)
+{
+    for (const char* fault : {"full:0", "write:1", "sync:0", "readonly"}) {
+        SCOPED_TRACE(fault);
+        const Result r =
+            Cli(Words("profile set --age 50 --height 70 --units metric"), QString::fromLatin1(fault));
+        EXPECT_EQ(r.code, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(StorePath())) << r.err.toStdString();
+        const ProfileRecord p = StoredProfile();
+        EXPECT_EQ(p.age, 0);
+        EXPECT_EQ(p.height, 0);
+        EXPECT_FALSE(p.Has(CProfileTable::kMetric));
+    }
+    EXPECT_EQ(Cli(Words("check")).code, 0);
+}
+
 // weight set in a metric and a US profile, with and without a unit: the kg stored.
 struct WeightCase
 {
