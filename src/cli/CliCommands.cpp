@@ -26,8 +26,10 @@
 #include "platform/ui/PdfPages.h"
 #include "profile/DateRules.h"
 #include "profile/EnergyRules.h"
+#include "profile/MeasureText.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/ProfileRules.h"
 #include "profile/Units.h"
 #include "storage/DatabaseConversion.h"
 
@@ -493,8 +495,10 @@ int WeightSet(CliContext& c)
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     double kg = 0;
-    if (!ParseNumber(c.words[0], &kg) || kg < 0 || kg >= 1000)
-        return Usage(QStringLiteral("weight set takes the weight in kg, from 0 to below 1000."));
+    if (!MeasureText::Parse(c.words[0], MeasureText::Kind::Weight,
+                            c.doc.Profile().Has(CProfileTable::kMetric), ProfileRules::kWeight,
+                            QStringLiteral("WEIGHT"), &kg, &error))
+        return Usage(error);
     c.doc.SetCurrentDate(when.date);
     // The day's expenditure depends on the weight: stored with it.
     if (!c.doc.OpenDay() || !c.doc.SaveDay(kg, c.doc.Day().params))

@@ -36,6 +36,9 @@ int ProfileNew(CliContext& c);
 int ProfileList(CliContext& c);
 int ProfileOpen(CliContext& c);
 int ProfileShow(CliContext& c);
+// The options of profile set, one per field of the profile.
+QStringList ProfileSetOptions();
+int ProfileSet(CliContext& c);
 int MealAdd(CliContext& c);
 int MealQuick(CliContext& c);
 int ExerciseAdd(CliContext& c);

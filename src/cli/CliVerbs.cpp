@@ -51,6 +51,21 @@ std::vector<CliVerb> MakeTable()
          "Shows the open profile's personal data and diet plan, one \"label:<tab>value\" line each; with "
          "--json as one object.",
          Options({"json"}), 0, 0, S::Looks, true, ProfileShow, "vellamo-cli profile show"},
+        {"profile set",
+         "[--name NAME] [--sex male|female] [--age YEARS] [--height HEIGHT] [--start-date DATE] "
+         "[--start-weight WEIGHT] [--target-weight WEIGHT] [--target-date DATE | --weekly-loss WEIGHT] "
+         "[--calories-method harris-benedict|intake|user] [--user-calories KCAL] [--units metric|us] "
+         "[--date-format dd-mm-yyyy|mm-dd-yyyy]",
+         "Changes the open profile's personal data, diet plan and settings: all the options given, or none "
+         "when one is refused. Weights and heights are in the units the profile has after the command "
+         "(kg and cm when metric, lbs and in when US) unless a unit is given: 72.5kg, 160lb, 178cm, 70in, "
+         "5ft10in. The target date sets the weekly loss as the profile wizard does; --weekly-loss sets it "
+         "per week (negative for a gain). Required calories come from the Harris-Benedict formula, from "
+         "the intake of the last 14 days, or are the user's own figure, --user-calories (kcal per day). "
+         "The profile keeps an age, not a birth date.",
+         ProfileSetOptions(), 0, 0, S::Writes, true, ProfileSet,
+         "vellamo-cli profile set --sex female --age 34 --height 5ft5in --start-weight 72kg --target-weight "
+         "65kg --target-date 2027-06-01 --units metric --date-format dd-mm-yyyy"},
         {"meal add", date + " --food ID [--grams G] [--servings N] [--serving ID|NAME] [--time HH:MM]",
          "Adds a meal to the day; prints the entry's id. The amount: with --serving, N servings of that "
          "serving size (N defaults to 1); with only --grams, G grams as one serving; with neither, N of the "
@@ -87,9 +102,10 @@ std::vector<CliVerb> MakeTable()
          "ids.",
          Options({"date", "to", "time"}), 0, -1, S::Writes, true, EntryCopy,
          "vellamo-cli entry copy --to yesterday"},
-        {"weight set", date + " KG",
-         "Sets the day's body weight, in kilograms whatever units the profile shows.", Options({"date"}), 1,
-         1, S::Writes, true, WeightSet, "vellamo-cli weight set 72.5"},
+        {"weight set", date + " WEIGHT",
+         "Sets the day's body weight, in the profile's units (kg or lbs) unless a unit is given: 72.5kg, "
+         "160lb.",
+         Options({"date"}), 1, 1, S::Writes, true, WeightSet, "vellamo-cli weight set 72.5kg"},
         {"weight trend", period + " [--json]",
          "Lists the days of the period with the weight and its trend, which moves each day a tenth of the "
          "way to the day's weight and goes on unchanged over days without one. Columns: date, weight "

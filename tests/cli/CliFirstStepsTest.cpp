@@ -192,7 +192,7 @@ TEST_F(CliFirstStepsTest, EveryVerbOnADayTakesTodayByDefaultAndRelativeDates)
         r = run(QStringLiteral("day show"));
         EXPECT_TRUE(r.out.startsWith(day + QStringLiteral("  Anna\n"))) << r.out.toStdString();
 
-        ASSERT_EQ(run(QStringLiteral("weight set"), QStringLiteral("71")).code, 0);
+        ASSERT_EQ(run(QStringLiteral("weight set"), QStringLiteral("71kg")).code, 0);
         EXPECT_TRUE(
             Cli(Words("day show --date") << day).out.contains(QStringLiteral("Weight:         156.5 lbs")));
 
@@ -209,7 +209,7 @@ TEST_F(CliFirstStepsTest, EveryVerbOnADayTakesTodayByDefaultAndRelativeDates)
 TEST_F(CliFirstStepsTest, TheDatesOfAPeriodTakeTheSameForms)
 {
     ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
-    ASSERT_EQ(Cli(Words("weight set --date 2026-12-08 70")).code, 0);
+    ASSERT_EQ(Cli(Words("weight set --date 2026-12-08 70kg")).code, 0);
     for (const auto& d : kDates) {
         if (!*d.option)
             continue;

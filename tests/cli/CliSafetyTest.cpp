@@ -256,9 +256,9 @@ TEST_F(CliSafetyTest, ImportSaysWhatItDid)
 
 TEST_F(CliSafetyTest, TheStoredDayFiguresAreThoseTheDayShows)
 {
-    ASSERT_EQ(Cli(Words("weight set --date 2026-12-09 80")).code, 0);
+    ASSERT_EQ(Cli(Words("weight set --date 2026-12-09 80kg")).code, 0);
     ASSERT_EQ(Cli(Words("exercise add --date 2026-12-09 --activity 3 --minutes 30")).code, 0);
-    ASSERT_EQ(Cli(Words("weight set --date 2026-12-09 95")).code, 0);
+    ASSERT_EQ(Cli(Words("weight set --date 2026-12-09 95kg")).code, 0);
     const QString shown = Cli(Words("day show --date 2026-12-09")).out;
     const QStringList rows = shown.split(QLatin1Char('\n')).filter(QStringLiteral("30 minutes"));
     ASSERT_EQ(rows.size(), 1) << shown.toStdString();

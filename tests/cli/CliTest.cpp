@@ -17,7 +17,7 @@ TEST_F(CliTest, ADayFromProfileToEntries)
         0);
     EXPECT_EQ(Cli(Words("meal add --date 2026-12-09 --food 8 --grams 150")).code, 0);
     EXPECT_EQ(Cli(Words("exercise add --date 2026-12-09 --activity 0 --minutes 30 --time 07:00")).code, 0);
-    EXPECT_EQ(Cli(Words("weight set --date 2026-12-09 70")).code, 0);
+    EXPECT_EQ(Cli(Words("weight set --date 2026-12-09 70kg")).code, 0);
 
     const Result day = Cli(Words("day show --date 2026-12-09"));
     ASSERT_EQ(day.code, 0) << day.err.toStdString();
@@ -63,7 +63,7 @@ TEST_F(CliTest, WrongArgumentsWriteNothing)
         {"meal add --date 2026-12-09 --food 7 --serving cup", 2, "has no serving size \"cup\""},
         {"exercise add --date 2026-12-09 --activity 68 --minutes 30", 2, "--activity must be"},
         {"exercise add --date 2026-12-09 --activity 3 --minutes half", 2, "--minutes must be"},
-        {"weight set --date 2026-12-09 heavy", 2, "weight set takes"},
+        {"weight set --date 2026-12-09 heavy", 2, "WEIGHT must be a weight from 0 to 999999 lbs"},
         {"meal quick --date 2026-12-09", 2, "--kcal is missing."},
         {"meal quick --kcal 0", 2, "The energy must be a number of kcal from 1 to 999999."},
         {"meal quick --kcal many", 2, "The energy must be a number of kcal from 1 to"},
@@ -181,8 +181,8 @@ TEST_F(CliTest, ReportAndExport)
     EXPECT_TRUE(r.err.contains(QStringLiteral("The report could not be written to"))) << r.err.toStdString();
 
     // The weight and its trend, day by day in the profile's units, on over a day without a weight.
-    Cli(Words("weight set --date 2026-12-07 80"));
-    Cli(Words("weight set --date 2026-12-09 90"));
+    Cli(Words("weight set --date 2026-12-07 80kg"));
+    Cli(Words("weight set --date 2026-12-09 90kg"));
     r = Cli(Words("weight trend --from 2026-12-06 --to 2026-12-10"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("date\tweight\ttrend\tunit\n"

@@ -6,6 +6,7 @@
 #include "controls/ProgramFont.h"
 #include "diary/DiaryScreen.h"
 #include "profile/NumberFormat.h"
+#include "profile/ProfileRules.h"
 #include "ui/HelpKey.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ QWidget* COptionPropertySheet::AdvancedPage()
     m_companion = Form::Check(page, 1058, tr("Use exercises from Ravelin"), 16, 190, 210);
 
     const ProfileRecord& p = m_profile;
-    if (p.userCalories > 0) {
+    if (ProfileRules::CaloriesMethodOf(p) == ProfileRules::CaloriesMethod::User) {
         m_userCalories->setChecked(true);
         m_calories->setEnabled(true);
         m_calories->setText(FormatGeneral(p.userCalories));
@@ -244,7 +245,8 @@ void COptionPropertySheet::accept()
     // The figure shown may hold fewer digits than the stored one: unedited, it stays as stored.
     const bool caloriesEdited = m_calories->text() != m_caloriesShown;
     if (m_userCalories->isChecked() && caloriesEdited &&
-        !DialogData::Number(m_messages, m_calories, 0, DialogData::kMaxNumber, &calories)) {
+        !DialogData::Number(m_messages, m_calories, ProfileRules::kMinUserCalories,
+                            ProfileRules::kMaxUserCalories, &calories)) {
         m_pages->setCurrentIndex(1);
         return;
     }
@@ -254,15 +256,14 @@ void COptionPropertySheet::accept()
     p.Set(CProfileTable::kDayMonthYear, m_dayMonth->isChecked());
     p.Set(CProfileTable::kShowMealProperties, m_showMealProperties->isChecked());
     // Advanced
-    if (m_harrisBenedict->isChecked()) {
-        p.Set(CProfileTable::kCaloriesFromIntake, false);
-        p.userCalories = 0;
-    } else if (m_actualIntake->isChecked()) {
-        p.Set(CProfileTable::kCaloriesFromIntake, true);
-        p.userCalories = 0;
-    } else if (caloriesEdited) {
-        p.userCalories = calories;
-    }
+    using ProfileRules::CaloriesMethod;
+    if (m_harrisBenedict->isChecked())
+        ProfileRules::SetCaloriesMethod(p, CaloriesMethod::HarrisBenedict, std::nullopt);
+    else if (m_actualIntake->isChecked())
+        ProfileRules::SetCaloriesMethod(p, CaloriesMethod::Intake, std::nullopt);
+    else
+        ProfileRules::SetCaloriesMethod(p, CaloriesMethod::User,
+                                        caloriesEdited ? std::optional<double>(calories) : std::nullopt);
     p.Set(CProfileTable::kPlanning, m_planning->isChecked());
     p.Set(CProfileTable::kCompanionExercises, m_companion->isChecked());
     // Display

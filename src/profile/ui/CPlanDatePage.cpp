@@ -6,6 +6,7 @@
 #include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 #include "profile/NumberFormat.h"
+#include "profile/ProfileRules.h"
 
 #include <QLineEdit>
 
@@ -34,5 +35,6 @@ bool CPlanDatePage::Edited() const
 
 bool CPlanDatePage::TypedWeight(double* weight)
 {
-    return DialogData::Number(m_messages, m_weight, 0, DialogData::kMaxNumber, weight);
+    return DialogData::Number(m_messages, m_weight, ProfileRules::kWeight.min, ProfileRules::kWeight.max,
+                              weight);
 }

@@ -5,6 +5,7 @@
 #include "controls/Form.h"
 #include "diary/CFoodDBDoc.h"
 #include "profile/NumberFormat.h"
+#include "profile/ProfileRules.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,8 +41,9 @@ bool CPropPgProfile1::OnKillActive()
 {
     double height = 0;
     qint64 age = 0;
-    if (!DialogData::Number(m_messages, m_height, 0, DialogData::kMaxNumber, &height) ||
-        !DialogData::Integer(m_messages, m_age, 0, 32767, &age))
+    if (!DialogData::Number(m_messages, m_height, ProfileRules::kHeight.min, ProfileRules::kHeight.max,
+                            &height) ||
+        !DialogData::Integer(m_messages, m_age, ProfileRules::kMinAge, ProfileRules::kMaxAge, &age))
         return false;
     ProfileRecord& p = m_doc.Profile();
     p.name = m_name->text();

@@ -5,6 +5,7 @@
 #include "diary/CFoodDBDoc.h"
 #include "platform/IMessageBox.h"
 #include "profile/EnergyRules.h"
+#include "profile/ProfileRules.h"
 #include "profile/ui/CBmiChartDlg.h"
 
 #include <QPushButton>
@@ -38,8 +39,7 @@ bool CPropPgProfile3::OnKillActive()
     if (!Edited())
         return true;
     ProfileRecord& p = m_doc.Profile();
-    // A plan ends after it starts: an earlier date would turn the loss into a gain.
-    if (m_date->Day().Ticks() < p.startDate.Date().Ticks()) {
+    if (ProfileRules::TargetBeforeStart(p.startDate, m_date->Day())) {
         m_messages.Tell(tr("The target date cannot be before the start date of the diet."),
                         IMessageBox::Icon::Stop);
         m_date->setFocus();

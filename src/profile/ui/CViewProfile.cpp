@@ -13,6 +13,7 @@
 #include "profile/EnergyRules.h"
 #include "profile/Measures.h"
 #include "profile/NumberFormat.h"
+#include "profile/ProfileRules.h"
 #include "profile/Units.h"
 #include "profile/ui/CBmiTableDlg.h"
 #include "profile/ui/CDietGoalsDlg.h"
@@ -117,11 +118,12 @@ bool CViewProfile::Apply()
     double target = 0;
     double weekly = 0;
     // Every field is checked before anything is stored.
-    if (!DialogData::Integer(box, m_age, 0, 32767, &age) ||
-        !DialogData::Number(box, m_height, 0, DialogData::kMaxNumber, &height) ||
-        !DialogData::Number(box, m_startWeight, 0, DialogData::kMaxNumber, &start) ||
-        !DialogData::Number(box, m_targetWeight, 0, DialogData::kMaxNumber, &target) ||
-        !DialogData::Number(box, m_weeklyLoss, -DialogData::kMaxNumber, DialogData::kMaxNumber, &weekly))
+    using namespace ProfileRules;
+    if (!DialogData::Integer(box, m_age, kMinAge, kMaxAge, &age) ||
+        !DialogData::Number(box, m_height, kHeight.min, kHeight.max, &height) ||
+        !DialogData::Number(box, m_startWeight, kWeight.min, kWeight.max, &start) ||
+        !DialogData::Number(box, m_targetWeight, kWeight.min, kWeight.max, &target) ||
+        !DialogData::Number(box, m_weeklyLoss, kWeeklyLoss.min, kWeeklyLoss.max, &weekly))
         return false;
     CFoodDBDoc& doc = m_services.doc;
     CProfileTable& table = doc.Profiles();
@@ -159,7 +161,8 @@ bool CViewProfile::OnCommand(int id)
     case CommandId::kBodyMassIndex: {
         // The height as typed, in metres.
         double height = 0;
-        if (!DialogData::Number(m_services.messages, m_height, 0, DialogData::kMaxNumber, &height))
+        if (!DialogData::Number(m_services.messages, m_height, ProfileRules::kHeight.min,
+                                ProfileRules::kHeight.max, &height))
             return true;
         CBmiTableDlg dialog(DisplayToCm(height) * 0.01, window());
         dialog.exec();
