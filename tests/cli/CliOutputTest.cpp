@@ -18,7 +18,7 @@ protected:
         for (const char* args : {"profile new Anna", "meal add --date 2026-12-09 --food 7 --time 08:05",
                                  "meal add --date 2026-12-09 --food 8 --grams 150 --time 12:30",
                                  "exercise add --date 2026-12-09 --activity 0 --minutes 30 --time 07:00",
-                                 "weight set --date 2026-12-08 70"}) {
+                                 "weight set --date 2026-12-09 70kg"}) {
             const Result r = Cli(Words(args));
             ASSERT_EQ(r.code, 0) << args << ": " << r.err.toStdString();
         }
@@ -78,8 +78,8 @@ TEST_F(CliOutputTest, EveryListingHasOneHeaderAndTheSameRowsInJson)
             const QStringList cells = lines[i].split(QLatin1Char('\t'));
             ASSERT_EQ(cells.size(), columns.size()) << c.args << ": " << lines[i].toStdString();
             const QJsonObject object = rows[i].toObject();
-            EXPECT_EQ(QSet<QString>(object.keys().begin(), object.keys().end()),
-                      QSet<QString>(columns.begin(), columns.end()))
+            const QStringList keys = object.keys();
+            EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(columns.begin(), columns.end()))
                 << c.args;
             for (qsizetype k = 0; k < cells.size(); ++k) {
                 const QString& cell = cells[k];
@@ -109,14 +109,14 @@ TEST_F(CliOutputTest, ListingsSayWhatTheScreensShow)
                              "2\t12:30\tmeal\tApple\t1.00 x 150.0 g\t150.0\t78.0\n"
                              "1\t08:05\tmeal\tRye bread\t1.00 x slice\t40.0\t100.0\n"
                              "3\t07:00\texercise\tRunning 12 min/mile\t30 minutes\t\t-294.0\n"));
+    EXPECT_EQ(
+        Cli(Words("weight trend --from 2026-12-08 --to 2026-12-09")).out,
+        QStringLiteral("date\tweight\ttrend\tunit\n2026-12-08\t\t\tlbs\n2026-12-09\t154.32\t154.32\tlbs\n"));
     Cli(Words("profile new Ben"));
     EXPECT_EQ(Cli(Words("profile list")).out, QStringLiteral("id\topen\tname\n1\tno\tAnna\n2\tyes\tBen\n"));
     EXPECT_EQ(
         Cli(Words("food search rye")).out,
         QStringLiteral("id\tname\tserving\tgrams\tkcal\tkcal_100g\n7\tRye bread\tslice\t40.0\t100\t250.0\n"));
-    EXPECT_EQ(
-        Cli(Words("weight trend --from 2026-12-07 --to 2026-12-08")).out,
-        QStringLiteral("date\tweight\ttrend\tunit\n2026-12-07\t\t\tlbs\n2026-12-08\t154.32\t154.32\tlbs\n"));
 }
 
 TEST_F(CliOutputTest, ScreensKeepTheirLayoutAndGiveJson)

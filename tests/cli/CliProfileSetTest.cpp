@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--user-calories must be a number of kcal above 0 and at most 999999."},
         RefusedCase{"tooManyCalories", "--user-calories 1e6",
                     "--user-calories must be a number of kcal above 0 and at most 999999."},
-        RefusedCase{"notAnOption", "--activity 3", "--activity is not an option of this command."}),
+        RefusedCase{"notAnOption", "--activity 3", "--activity is not an option of profile set."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliProfileSetTest, NoOptionIsAUsageError)
