@@ -172,8 +172,8 @@ void PrintFields(const std::vector<ShownField>& fields, bool json)
         return;
     }
     for (const ShownField& f : fields)
-        Out() << f.label << '\t' << f.value.text << (f.unit.isEmpty() ? QString() : QLatin1Char(' ') + f.unit)
-              << '\n';
+        Out() << f.label << '\t' << f.value.text
+              << (f.unit.isEmpty() || f.value.text.isEmpty() ? QString() : QLatin1Char(' ') + f.unit) << '\n';
 }
 
 // The columns of an entry of the day, as "entry list" lists them and "day show --json" names them.
@@ -244,14 +244,9 @@ int Usage(const QString& message)
 int ProfileNew(CliContext& c)
 {
     const QString& name = c.words[0];
-    if (name.trimmed().isEmpty())
-        return Usage(QStringLiteral("profile new takes one name."));
-    if (name.size() > ProfileRecord::kMaxNameLength)
-        return Usage(
-            QStringLiteral("a profile name has at most %1 characters.").arg(ProfileRecord::kMaxNameLength));
-    if (std::any_of(name.begin(), name.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
-        return Usage(
-            QStringLiteral("a profile name cannot hold line ends, tabs or other control characters."));
+    QString error;
+    if (!ProfileRules::CheckName(name, QStringLiteral("a profile name"), &error))
+        return Usage(error);
     const quint32 id = c.doc.NewProfile(name);
     if (id == 0)
         return Fail(QStringLiteral("The profile could not be written."));
@@ -291,6 +286,9 @@ int ProfileShow(CliContext& c)
     const QString heightUnit = IsMetric() ? QStringLiteral("cm") : QStringLiteral("in");
     const FileTime end = TargetDateFromWeeklyLoss(p.startDate, p.startWeight, p.targetWeight, p.weeklyLoss);
     using T = CliTable;
+    // As "profile set --calories-method" takes them, in the order of the methods.
+    static const char* const kMethods[] = {"harris-benedict", "intake", "user"};
+    const FileTime today = c.doc.TheClock().Today();
     const std::vector<ShownField> fields = {
         {"id", "Id:", T::Number(p.id)},
         {"name", "Name:", T::Text(p.name)},
@@ -302,6 +300,11 @@ int ProfileShow(CliContext& c)
         {"target_weight", "Target weight:", T::Number(Figure(KgToDisplay(p.targetWeight), 1)), weightUnit},
         {"weekly_loss", "Weekly loss:", T::Number(Figure(KgToDisplay(p.weeklyLoss), 2)), weightUnit},
         {"target_date", "Target date:", T::Text(end.Ticks() == 0 ? QString() : end.IsoDate())},
+        {"calories_method", "Calories method:", T::Text(kMethods[int(ProfileRules::CaloriesMethodOf(p))])},
+        {"user_calories", "User calories:",
+         T::Number(p.userCalories > 0 ? Figure(p.userCalories, 0) : QString()), QStringLiteral("kcal")},
+        {"required_calories", "Required calories:", T::Number(Figure(c.doc.RequiredCaloriesOn(today), 0)),
+         QStringLiteral("kcal")},
         {"units", "Measures:", T::Text(IsMetric() ? QStringLiteral("metric") : QStringLiteral("US"))},
         {"date_format", "Date format:",
          T::Text(p.Has(CProfileTable::kDayMonthYear) ? QStringLiteral("dd-mm-yyyy")
