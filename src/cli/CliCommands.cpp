@@ -763,17 +763,32 @@ int FoodSearch(CliContext& c)
     return 0;
 }
 
-int FoodShow(CliContext& c)
+namespace {
+
+// The food whose id is the command's word, the food table filled first when it is empty; 0, or
+// the exit status.
+int FoodOfWord(CliContext& c, FoodRecord* food)
 {
     quint32 id = 0;
     if (!ParseCount(c.words[0], &id))
-        return Usage(QStringLiteral("food show takes a food id."));
+        return Usage(QStringLiteral("%1 takes a food id.").arg(c.verbName));
     if (const int code = FillEmptyFoodTable(c))
         return code;
     CFoodTable foods(c.env.Store());
     if (!foods.FindId(id) || !foods.Load())
         return Fail(QStringLiteral("There is no food with the id %1.").arg(c.words[0]));
-    const FoodRecord food = foods.Buffer();
+    *food = foods.Buffer();
+    return 0;
+}
+
+} // namespace
+
+int FoodShow(CliContext& c)
+{
+    FoodRecord food;
+    if (const int code = FoodOfWord(c, &food))
+        return code;
+    const quint32 id = food.id;
     FoodTree tree(c.env.Store());
     QStringList path;
     for (quint32 folder = food.folderId; folder != FoodTree::kRoot; folder = tree.ParentOf(folder)) {
@@ -826,17 +841,12 @@ int FoodShow(CliContext& c)
 
 int FoodServings(CliContext& c)
 {
-    quint32 id = 0;
-    if (!ParseCount(c.words[0], &id))
-        return Usage(QStringLiteral("food servings takes a food id."));
-    if (const int code = FillEmptyFoodTable(c))
+    FoodRecord food;
+    if (const int code = FoodOfWord(c, &food))
         return code;
-    CFoodTable foods(c.env.Store());
-    if (!foods.FindId(id) || !foods.Load())
-        return Fail(QStringLiteral("There is no food with the id %1.").arg(c.words[0]));
     CliTable table({QStringLiteral("id"), QStringLiteral("serving"), QStringLiteral("grams"),
                     QStringLiteral("default")});
-    for (const ServingLine& line : Servings(c.env.Store(), foods.Buffer()))
+    for (const ServingLine& line : Servings(c.env.Store(), food))
         table.Add({CliTable::Number(line.id), CliTable::Text(line.name),
                    CliTable::Number(Figure(line.grams, 1)), CliTable::Flag(line.isDefault)});
     table.Print(Out(), c.args.WantsJson());

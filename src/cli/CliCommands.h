@@ -10,13 +10,14 @@ class CliArguments;
 struct CliVerb;
 
 // What a command works with: the environment, the document (its profile open when the command
-// needs one), the options and the words after the command's name.
+// needs one), the options, the words after the command's name and that name.
 struct CliContext
 {
     AppEnvironment& env;
     CFoodDBDoc& doc;
     const CliArguments& args;
     QStringList words;
+    QString verbName; // "food show"
 };
 
 namespace CliCommands {

@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     if (!env)
         return Fail(error);
     CFoodDBDoc doc(env->Store(), env->TheClock());
-    CliContext context{*env, doc, args, rest};
+    CliContext context{*env, doc, args, rest, verb->name};
     return Guarded(env->Store(), verb->store == CliVerb::Store::Writes, [&] {
         if (verb->needsProfile && !doc.OpenMarkedProfile())
             return Fail(

@@ -9,15 +9,6 @@
 
 namespace {
 
-// The first line the program wrote of its own on standard error (Qt may warn before it).
-QString Message(const Result& r)
-{
-    for (const QString& line : r.err.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("vellamo-cli: ")))
-            return line;
-    return r.err;
-}
-
 // vellamo-cli on a data folder of the test's own, with the fixture's clock.
 class CliFirstStepsTest : public CliTest
 {

@@ -24,6 +24,15 @@ struct Result
     QString err;
 };
 
+// The first line the program wrote of its own on standard error (Qt may warn before it).
+inline QString Message(const Result& r)
+{
+    for (const QString& line : r.err.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("vellamo-cli: ")))
+            return line;
+    return r.err;
+}
+
 // A data folder with two foods, and vellamo-cli run on it as a process.
 class CliTest : public ::testing::Test
 {
