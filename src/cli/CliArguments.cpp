@@ -1,5 +1,7 @@
 #include "CliArguments.h"
 
+#include <QRegularExpression>
+
 bool CliArguments::IsSwitch(const QString& name)
 {
     static const QStringList switches = {QStringLiteral("help"), QStringLiteral("version"),
@@ -7,13 +9,24 @@ bool CliArguments::IsSwitch(const QString& name)
     return switches.contains(name);
 }
 
-bool CliArguments::Parse(const QStringList& words, QString* error)
+bool CliArguments::Parse(const QStringList& words, const QStringList& valued, QString* error)
 {
+    // The whole line is read even after a mistake: a --help further on still gets the help.
+    QString first;
+    const auto fail = [&first](const QString& message) {
+        if (first.isEmpty())
+            first = message;
+    };
+    static const QRegularExpression shortOption(QStringLiteral("^-[A-Za-z]"));
     bool optionsEnded = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString& w = words[i];
         if (!optionsEnded && w == QLatin1String("-h")) {
             m_options.insert(QStringLiteral("help"), QString());
+            continue;
+        }
+        if (!optionsEnded && shortOption.match(w).hasMatch()) {
+            m_unknown << w;
             continue;
         }
         if (optionsEnded || !w.startsWith(QStringLiteral("--"))) {
@@ -30,31 +43,41 @@ bool CliArguments::Parse(const QStringList& words, QString* error)
         if (eq >= 0) {
             value = name.mid(eq + 1);
             name = name.left(eq);
-            if (IsSwitch(name)) {
-                *error = QStringLiteral("--%1 takes no value.").arg(name);
-                return false;
-            }
-        } else if (IsSwitch(name)) {
-            // Asking twice for help or a yes is no mistake.
-            m_options.insert(name, QString());
+        }
+        if (!IsSwitch(name) && !valued.contains(name)) {
+            // No command takes it: its value, if any, is not taken for a word.
+            m_unknown << QStringLiteral("--") + name;
             continue;
-        } else if (i + 1 < words.size()) {
+        }
+        if (IsSwitch(name)) {
+            if (eq >= 0)
+                fail(QStringLiteral("--%1 takes no value.").arg(name));
+            else
+                m_options.insert(name, QString()); // asking twice for help or a yes is no mistake
+            continue;
+        }
+        if (eq < 0) {
+            if (i + 1 >= words.size()) {
+                fail(QStringLiteral("--%1 needs a value.").arg(name));
+                continue;
+            }
             value = words[++i];
-        } else {
-            *error = QStringLiteral("--%1 needs a value.").arg(name);
-            return false;
         }
-        if (m_options.contains(name)) {
-            *error = QStringLiteral("--%1 is given twice.").arg(name);
-            return false;
-        }
-        m_options.insert(name, value);
+        if (m_options.contains(name))
+            fail(QStringLiteral("--%1 is given twice.").arg(name));
+        else
+            m_options.insert(name, value);
     }
-    return true;
+    *error = first;
+    return first.isEmpty();
 }
 
 bool CliArguments::OnlyOptions(const QString& command, const QStringList& allowed, QString* error) const
 {
+    if (!m_unknown.isEmpty()) {
+        *error = QStringLiteral("%1 is not an option of %2.").arg(m_unknown.first(), command);
+        return false;
+    }
     for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
         if (it.key() != QLatin1String("help") && it.key() != QLatin1String("version") &&
             !allowed.contains(it.key())) {

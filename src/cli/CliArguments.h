@@ -10,8 +10,9 @@ class CliArguments
 {
 public:
     // False, with a message, for an option without its value, a switch with one, or an option given
-    // twice.
-    bool Parse(const QStringList& words, QString* error);
+    // twice. `valued` are the options that take a value; any other is unknown, and told by
+    // OnlyOptions.
+    bool Parse(const QStringList& words, const QStringList& valued, QString* error);
 
     // False, with a message, when an option outside the list was given (--help and --version are
     // always allowed).
@@ -25,8 +26,11 @@ public:
     bool WantsHelp() const { return Has(QStringLiteral("help")); }
     bool WantsVersion() const { return Has(QStringLiteral("version")); }
     bool WantsJson() const { return Has(QStringLiteral("json")); }
+    // The first option no command takes ("--colour", "-j"), or empty.
+    QString Unknown() const { return m_unknown.value(0); }
 
 private:
     QStringList m_positional;
     QMap<QString, QString> m_options;
+    QStringList m_unknown;
 };

@@ -65,22 +65,26 @@ int main(int argc, char** argv)
         return Print(CliVerbs::BashCompletion());
     CliArguments args;
     QString error;
-    const bool parsed = args.Parse(arguments, &error);
+    QStringList valued;
+    for (const CliVerb& v : CliVerbs::All())
+        valued << v.options;
+    const bool parsed = args.Parse(arguments, valued, &error);
     const QStringList& words = args.Positional();
     const bool helpVerb = !words.isEmpty() && words[0] == QLatin1String("help");
     const QStringList named = helpVerb ? words.mid(1) : words;
     // The command is known before anything is checked, so a mistake shows its usage line.
     const CliVerb* verb = CliVerbs::Find(named);
     SetUsageVerb(verb);
-    if (!parsed)
-        return Usage(error);
-    if (args.WantsVersion())
+    if (args.WantsVersion() && parsed && words.isEmpty())
         return Print(CliVerbs::VersionText());
     const std::vector<const CliVerb*> group =
         named.isEmpty() ? std::vector<const CliVerb*>{} : CliVerbs::Group(named[0]);
     if (args.WantsHelp() || helpVerb) {
-        if (named.isEmpty())
+        if (named.isEmpty() || named == QStringList{QStringLiteral("help")})
             return Print(CliVerbs::Help());
+        if (verb && helpVerb && named.size() > verb->name.count(QLatin1Char(' ')) + 1)
+            return Usage(QStringLiteral("help takes one command: \"%1\" is not one.")
+                             .arg(named.join(QLatin1Char(' '))));
         if (verb)
             return Print(CliVerbs::Help(*verb));
         if (named.size() == 1 && !group.empty()) {
@@ -91,6 +95,12 @@ int main(int argc, char** argv)
         }
         return Usage(QStringLiteral("unknown command \"%1\".").arg(named.join(QLatin1Char(' '))));
     }
+    if (!parsed)
+        return Usage(error);
+    if (!verb && !args.Unknown().isEmpty())
+        return Usage(QStringLiteral("%1 is not an option of vellamo-cli.").arg(args.Unknown()));
+    if (args.WantsVersion())
+        return Usage(QStringLiteral("--version takes no command."));
     if (words.isEmpty())
         return Usage(QStringLiteral("no command given."));
     if (!verb && !group.empty()) {
