@@ -7,6 +7,7 @@ Inputs, both from Debian packages (the USDA data is in the public domain):
 Usage: convert.py USDA_SR24_JAR FOOD_DES_TXT OUTPUT_CSV
 """
 import csv
+import decimal
 import io
 import os
 import re
@@ -337,6 +338,97 @@ def write_forms(foods, path):
     print("%d foods not in their usual form written to %s" % (len(rows), path))
 
 
+# The vitamins, minerals and other nutrients written to VellamoNutrients.csv, in the program's order.
+MICRONUTRIENT_KEYS = ["calcium", "copper", "fluoride", "iron", "magnesium", "manganese", "phosphorus", "potassium",
+                      "selenium", "zinc", "vitamin-a", "vitamin-c", "vitamin-d", "vitamin-e", "vitamin-k", "thiamine",
+                      "riboflavin", "niacin", "pantothenic-acid", "vitamin-b6", "vitamin-b12", "folate", "choline",
+                      "omega-3", "omega-6", "trans-fat", "caffeine", "water"]
+# Keys whose value is the USDA's as it is, and the name the SR24 files give that nutrient (its SR
+# number): the unit is the program's.
+AS_GIVEN = {
+    "calcium": "Calcium",  # 301, mg
+    "copper": "Copper",  # 312, mg
+    "fluoride": "Fluoride",  # 313, µg
+    "iron": "Iron",  # 303, mg
+    "magnesium": "Magnesium",  # 304, mg
+    "manganese": "Manganese",  # 315, mg
+    "phosphorus": "Phosphorus",  # 305, mg
+    "potassium": "Potassium",  # 306, mg
+    "selenium": "Selenium",  # 317, µg
+    "zinc": "Zinc",  # 309, mg
+    "vitamin-c": "Vitamin C",  # 401, mg
+    "vitamin-e": "Vitamin E",  # 323 alpha-tocopherol, mg
+    "vitamin-k": "Vitamin K",  # 430 phylloquinone, µg
+    "thiamine": "B1 (Thiamine)",  # 404, mg
+    "riboflavin": "B2 (Riboflavin)",  # 405, mg
+    "niacin": "B3 (Niacin)",  # 406, mg
+    "pantothenic-acid": "B5 (Pantothenic Acid)",  # 410, mg
+    "vitamin-b6": "B6 (Pyridoxine)",  # 415, mg
+    "vitamin-b12": "B12 (Cyanocobalamin)",  # 418, µg
+    "folate": "Folate",  # 417 total folate, µg: the files have no DFE (435)
+    "choline": "Choline",  # 421 total, mg
+    "trans-fat": "Trans-Fats",  # 605, g
+    "caffeine": "Caffeine",  # 262, mg
+    "water": "Water",  # 255, g
+}
+# Sums of fatty acids the files already hold (see the README), in g, and the places the USDA gives
+# them to.
+FATTY_ACID_SUMS = {"omega-3": "Omega-3", "omega-6": "Omega-6"}
+FATTY_ACID_PLACES = decimal.Decimal("0.001")
+# Vitamin A in µg of retinol activity equivalents from its parts, in µg: retinol (319),
+# beta-carotene (321), alpha-carotene (322) and beta-cryptoxanthin (334).
+RAE_PARTS = (("Retinol", 1), ("Beta-carotene", 12), ("Alpha-carotene", 24), ("Beta-cryptoxanthin", 24))
+RAE_PLACES = decimal.Decimal("0.1")
+# Vitamin A in IU (318): where no part is given, 0 IU is 0 µg; other amounts cannot be told apart
+# into retinol and carotenoids, which count differently, and stay unknown.
+VITAMIN_A_IU = "Vitamin A"
+# Vitamin D in IU (324), 40 IU to the µg; the files have no µg value (328).
+VITAMIN_D_IU, IU_PER_UG = "Vitamin D", 40
+
+
+def decimal_text(value):
+    """A number with a point and no exponent, no trailing zeros: 24.0 is "24", 0.0050 is "0.005"."""
+    value = value.normalize()
+    return "0" if value.is_zero() else format(value, "f")
+
+
+def micronutrients(values):
+    """The 28 amounts per 100 g of a food, in MICRONUTRIENT_KEYS order: a text, "" when the USDA
+    gives none. values: the food's nutrients by name, as the text of the SR24 files."""
+    def given(name):
+        return decimal.Decimal(values[name]) if values.get(name) else None
+
+    out = []
+    for key in MICRONUTRIENT_KEYS:
+        amount = None
+        if key in AS_GIVEN:
+            amount = given(AS_GIVEN[key])
+        elif key in FATTY_ACID_SUMS:
+            total = given(FATTY_ACID_SUMS[key])  # a sum in floating point: 0.17700000000000002
+            amount = None if total is None else total.quantize(FATTY_ACID_PLACES, decimal.ROUND_HALF_UP)
+        elif key == "vitamin-a":
+            parts = [given(name) / share for name, share in RAE_PARTS if given(name) is not None]
+            if parts:
+                amount = sum(parts).quantize(RAE_PLACES, decimal.ROUND_HALF_UP)
+            elif given(VITAMIN_A_IU) is not None and given(VITAMIN_A_IU).is_zero():
+                amount = decimal.Decimal(0)
+        elif key == "vitamin-d":
+            iu = given(VITAMIN_D_IU)
+            amount = None if iu is None else iu / IU_PER_UG
+        out.append("" if amount is None else decimal_text(amount))
+    return out
+
+
+def write_micronutrients(rows, path):
+    """The foods with at least one known amount, in the order of the database: id and 28 amounts."""
+    written = [r for r in rows if any(r[1:])]
+    with open(path, "w", encoding="utf-8", newline="") as out:
+        writer = csv.writer(out, lineterminator="\n")
+        writer.writerow(["id"] + MICRONUTRIENT_KEYS)
+        writer.writerows(written)
+    print("%d foods with vitamins and minerals written to %s" % (len(written), path))
+
+
 def subgroup(name):
     # The first term of the name: "Squash, summer, ..." files under "Squash".
     first = name.split(",")[0].strip()
@@ -346,6 +438,7 @@ def subgroup(name):
 def main(jar_path, food_des_path, out_path):
     codes = group_codes(food_des_path)
     rows = []
+    micro = {}
     with zipfile.ZipFile(jar_path) as jar:
         index = jar.read("usda_sr24/foods.index").decode("latin-1").splitlines()
         for line in index:
@@ -372,6 +465,7 @@ def main(jar_path, food_des_path, out_path):
             for i in range(MAX_SERVINGS):
                 row += list(servings[i]) if i < len(servings) else ["", "0"]
             rows.append(row)
+            micro[row[0]] = [row[0]] + micronutrients(values)
     rows.sort(key=lambda r: (r[1], r[2], r[3]))
     header = ["id", "group", "subgroup", "name", "energy_kcal", "protein_g", "fat_g", "saturates_g",
               "monounsaturates_g", "polyunsaturates_g", "carbohydrate_g", "sugar_g", "alcohol_g",
@@ -383,13 +477,14 @@ def main(jar_path, food_des_path, out_path):
         writer.writerow(header)
         writer.writerows(rows)
     print("%d foods written to %s" % (len(rows), out_path))
-    write_forms([(r[3], r[1]) for r in rows], forms_path(out_path))
+    write_forms([(r[3], r[1]) for r in rows], beside(out_path, "Forms"))
+    write_micronutrients([micro[r[0]] for r in rows], beside(out_path, "Nutrients"))
 
 
-def forms_path(csv_path):
-    """Beside the database: Vellamo.csv has VellamoForms.csv."""
+def beside(csv_path, part):
+    """A file beside the database: Vellamo.csv has VellamoForms.csv and VellamoNutrients.csv."""
     base, ext = os.path.splitext(csv_path)
-    return base + "Forms" + ext
+    return base + part + ext
 
 
 if __name__ == "__main__":

@@ -1,0 +1,163 @@
+#include "MicronutrientFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A field without the spaces and the quotes a spreadsheet may put around it.
+QByteArray FieldText(const QByteArray& field)
+{
+    QByteArray text = field.trimmed();
+    if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
+        text = text.mid(1, text.size() - 2).trimmed();
+    return text;
+}
+
+// How many grams one unit of a nutrient is: no food holds more than 100 g in 100 g.
+double GramsPerUnit(Micronutrient m)
+{
+    const QString unit = Micronutrients::Unit(m);
+    if (unit == QLatin1String("g"))
+        return 1.0;
+    if (unit == QLatin1String("mg"))
+        return 1e-3;
+    return 1e-6; // µg
+}
+
+bool IsDigits(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool MicronutrientFile::Parse(const QByteArray& text)
+{
+    m_foods.clear();
+    m_error.clear();
+    QHash<quint32, MicronutrientValues> foods;
+    QHash<quint32, int> lineOf;
+    std::vector<Micronutrient> columns; // of the fields after the id
+    bool header = false;
+    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
+    const QList<QByteArray> lines = body.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int number = int(i + 1);
+        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        if (line.trimmed().isEmpty())
+            continue;
+        QList<QByteArray> fields = line.split(',');
+        for (QByteArray& field : fields)
+            field = FieldText(field);
+        if (!header) {
+            if (fields[0] != "id") {
+                m_error = tr("Line %1: the first column must be \"id\", not \"%2\".")
+                              .arg(QString::number(number), QString::fromUtf8(fields[0]));
+                return false;
+            }
+            for (qsizetype f = 1; f < fields.size(); ++f) {
+                const QString key = QString::fromUtf8(fields[f]);
+                const std::optional<Micronutrient> m = Micronutrients::FromKey(key);
+                if (!m) {
+                    m_error =
+                        tr("Line %1: \"%2\" is not the key of a nutrient.").arg(QString::number(number), key);
+                    return false;
+                }
+                if (std::find(columns.begin(), columns.end(), *m) != columns.end()) {
+                    m_error =
+                        tr("Line %1: the column \"%2\" appears twice.").arg(QString::number(number), key);
+                    return false;
+                }
+                columns.push_back(*m);
+            }
+            header = true;
+            continue;
+        }
+        if (fields.size() != qsizetype(columns.size()) + 1) {
+            m_error = tr("Line %1: %2 fields where the header line has %3.")
+                          .arg(number)
+                          .arg(fields.size())
+                          .arg(columns.size() + 1);
+            return false;
+        }
+        bool ok = IsDigits(fields[0]) && fields[0].size() <= 10;
+        const qulonglong id = ok ? fields[0].toULongLong(&ok) : 0;
+        if (!ok || id == 0 || id > 0xFFFFFFFFULL) {
+            m_error = tr("Line %1: \"%2\" is not a food id.")
+                          .arg(QString::number(number), QString::fromUtf8(fields[0]));
+            return false;
+        }
+        const quint32 food = quint32(id);
+        if (lineOf.contains(food)) {
+            m_error = tr("Line %1: food %2 is already on line %3.").arg(number).arg(food).arg(lineOf[food]);
+            return false;
+        }
+        MicronutrientValues values;
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const QByteArray& field = fields[qsizetype(c) + 1];
+            if (field.isEmpty())
+                continue; // unknown, not 0
+            const Micronutrient m = columns[c];
+            bool isNumber = false;
+            const double amount = field.toDouble(&isNumber);
+            if (!isNumber || !std::isfinite(amount) || amount < 0) {
+                m_error = tr("Line %1: the %2 amount \"%3\" is not a number of %4 per 100 g.")
+                              .arg(QString::number(number), Micronutrients::Key(m), QString::fromUtf8(field),
+                                   Micronutrients::Unit(m));
+                return false;
+            }
+            if (amount * GramsPerUnit(m) > 100.0 * (1 + 1e-12)) {
+                m_error = tr("Line %1: the %2 amount %3 %4 is more than 100 g in 100 g.")
+                              .arg(QString::number(number), Micronutrients::Key(m), QString::fromUtf8(field),
+                                   Micronutrients::Unit(m));
+                return false;
+            }
+            values[m] = amount;
+        }
+        foods.insert(food, values);
+        lineOf.insert(food, number);
+    }
+    if (!header) {
+        m_error = tr("Line 1: the file is empty; it must begin with the header line \"id,%1,...\".")
+                      .arg(Micronutrients::Key(Micronutrients::At(0)));
+        return false;
+    }
+    m_foods = std::move(foods);
+    return true;
+}
+
+bool MicronutrientFile::Read(const QString& path)
+{
+    m_foods.clear();
+    const QFileInfo info(path);
+    // A pipe would block the read and a device never ends: only regular files are read.
+    if (!info.exists())
+        m_error = tr("The file %1 does not exist.").arg(path);
+    else if (!info.isFile())
+        m_error = tr("The file %1 is not a regular file.").arg(path);
+    else if (info.size() > kMaxSize)
+        m_error = tr("The file %1 is too large for a file of nutrients (%2 bytes, at most %3).")
+                      .arg(path, QString::number(info.size()), QString::number(kMaxSize));
+    else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray text = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                return Parse(text);
+        }
+        m_error = tr("The file %1 cannot be read: %2.").arg(path, file.errorString());
+    }
+    return false;
+}
