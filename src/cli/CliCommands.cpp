@@ -172,7 +172,7 @@ void PrintFields(const std::vector<ShownField>& fields, bool json)
         return;
     }
     for (const ShownField& f : fields)
-        Out() << f.label << '\t' << f.value.text
+        Out() << f.label << '\t' << CliTable::Shown(f.value)
               << (f.unit.isEmpty() || f.value.text.isEmpty() ? QString() : QLatin1Char(' ') + f.unit) << '\n';
 }
 
@@ -323,7 +323,9 @@ int MealAdd(CliContext& c)
     if (!ResolveWhen(args, doc.TheClock(), &when, &error))
         return Usage(error);
     quint32 foodId = 0;
-    if (!args.Has(QStringLiteral("food")) || !ParseCount(args.Value(QStringLiteral("food")), &foodId))
+    if (!args.Has(QStringLiteral("food")))
+        return Usage(QStringLiteral("--food is missing."));
+    if (!ParseCount(args.Value(QStringLiteral("food")), &foodId))
         return Usage(QStringLiteral("--food must be a food id."));
     // The ranges of the meal's dialog: larger figures would only make the day's sums overflow.
     double servings = 1.0;
@@ -408,6 +410,9 @@ int ExerciseAdd(CliContext& c)
     QString error;
     if (!ResolveWhen(c.args, doc.TheClock(), &when, &error))
         return Usage(error);
+    for (const char* option : {"activity", "minutes"})
+        if (!c.args.Has(QString::fromLatin1(option)))
+            return Usage(QStringLiteral("--%1 is missing.").arg(QLatin1String(option)));
     quint32 activity = 0;
     if (!c.args.Has(QStringLiteral("activity")) ||
         !ParseCount(c.args.Value(QStringLiteral("activity")), &activity) || activity >= kActivityCount)
@@ -465,6 +470,8 @@ int EntryCopy(CliContext& c)
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
     FileTime to;
+    if (!c.args.Has(QStringLiteral("to")))
+        return Usage(QStringLiteral("--to is missing."));
     if (!ParseDate(c.args, QStringLiteral("to"), c.doc.TheClock(), &to, &error))
         return Usage(error);
     // Without --time each copy keeps its entry's time of day.
@@ -550,18 +557,28 @@ int DayShow(CliContext& c)
         for (const DiaryScreen::SummaryLine& s : DiaryScreen::SummaryLines(doc)) {
             if (!s.showSecond)
                 continue;
-            QJsonObject line{{QStringLiteral("label"), s.wholeLabel.isEmpty() ? s.label : s.wholeLabel},
+            // The screen's label without its colon; "/" between the figures is no unit.
+            const auto unit = [](const QString& u) {
+                const QString t = u.trimmed();
+                return t == QLatin1String("/") ? QString() : t;
+            };
+            QString label = s.label.trimmed();
+            if (label.endsWith(QLatin1Char(':')))
+                label.chop(1);
+            QJsonObject line{{QStringLiteral("label"), label},
                              {QStringLiteral("value"), CliTable::ToJson(CliTable::Number(s.second))},
-                             {QStringLiteral("unit"), s.secondUnit.trimmed()}};
+                             {QStringLiteral("unit"), unit(s.secondUnit)}};
             if (s.showFirst) {
                 line.insert(QStringLiteral("first"), CliTable::ToJson(CliTable::Number(s.first)));
-                line.insert(QStringLiteral("first_unit"), s.firstUnit.trimmed());
+                line.insert(QStringLiteral("first_unit"), unit(s.firstUnit));
             }
             summary.append(line);
         }
         day.insert(QStringLiteral("summary"), summary);
+        // No weight entered is null, as in the listings.
         day.insert(QStringLiteral("weight"),
-                   CliTable::ToJson(CliTable::Number(Figure(KgToDisplay(doc.Day().weight), 1))));
+                   CliTable::ToJson(CliTable::Number(
+                       doc.Day().weight > 0 ? Figure(KgToDisplay(doc.Day().weight), 1) : QString())));
         day.insert(QStringLiteral("weight_unit"), weightUnit);
         QJsonArray params;
         for (int k = 0; k < ProfileRecord::kParams; ++k) {
@@ -689,7 +706,7 @@ int Report(CliContext& c)
         const QStringList keys = ReportKeys(type);
         QJsonArray array;
         for (const ReportCalculator::Row& row : rows) {
-            QJsonObject object{{keys[0], row.text}};
+            QJsonObject object{{keys[0], row.text.simplified()}};
             for (qsizetype i = 0; i < row.cells.size() && i + 1 < keys.size(); ++i)
                 object.insert(keys[i + 1], CliTable::ToJson(CliTable::Number(row.cells[i])));
             array.append(object);
@@ -757,9 +774,11 @@ int FoodSearch(CliContext& c)
                    CliTable::Number(Figure(FoodServing::Energy(kcal, serving.grams), 0)),
                    CliTable::Number(Figure(kcal, 1))});
     }
+    // A script reading JSON gets an empty list; the exit status says nothing was found.
+    if (found != 0 || c.args.WantsJson())
+        table.Print(Out(), c.args.WantsJson());
     if (found == 0)
         return Fail(FoodSearch::NoMatch(typed));
-    table.Print(Out(), c.args.WantsJson());
     return 0;
 }
 

@@ -20,6 +20,10 @@ bool ParseDate(const CliArguments& args, const QString& option, const Clock& clo
 {
     static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,9})$"));
+    if (!args.Has(option)) {
+        *error = QStringLiteral("--%1 is missing.").arg(option);
+        return false;
+    }
     const QString text = args.Value(option);
     const FileTime today = clock.Today();
     const FileTime first = FirstDiaryDate();
@@ -64,6 +68,10 @@ bool ParseTime(const QString& text, int* hour, int* minute)
 
 bool ParseNumber(const QString& text, double* out)
 {
+    // Digits with a point, as every figure of the command line is written: no exponent, no comma.
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!re.match(text.trimmed()).hasMatch())
+        return false;
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok); // QString::toDouble is locale-independent
     if (!ok || !std::isfinite(v))

@@ -58,7 +58,7 @@ bool Choose(const CliArguments& args, const char* option,
     const QString value = args.Value(name);
     QStringList names;
     for (const auto& [word, v] : words) {
-        if (value == QLatin1String(word)) {
+        if (value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
             *out = v;
             return true;
         }

@@ -1,5 +1,6 @@
 #include "CliVerbs.h"
 
+#include "analysis/NutrientSources.h"
 #include "cli/CliCommands.h"
 #include "platform/Version.h"
 
@@ -104,7 +105,7 @@ std::vector<CliVerb> MakeTable()
          "vellamo-cli entry copy --to yesterday"},
         {"weight set", date + " WEIGHT",
          "Sets the day's body weight, in the profile's units (kg or lbs) unless a unit is given: 72.5kg, "
-         "160lb.",
+         "160lb; 0 removes the day's weight.",
          Options({"date"}), 1, 1, S::Writes, true, WeightSet, "vellamo-cli weight set 72.5kg"},
         {"weight trend", period + " [--json]",
          "Lists the days of the period with the weight and its trend, which moves each day a tenth of the "
@@ -280,7 +281,8 @@ QString Help()
     text +=
         QStringLiteral("\n"
                        "Options:\n"
-                       "  -h, --help   this help; after a command, or as \"help COMMAND\", the command's\n"
+                       "  -h, --help   this help; after a command, or as \"help COMMAND\", that command's\n"
+                       "               alone\n"
                        "  --version    the version\n"
                        "  --json       the output of a command that lists or shows as JSON\n"
                        "  --bash-completion  the bash completion script of vellamo-cli\n"
@@ -313,22 +315,46 @@ QString VersionText()
 
 QString BashCompletion()
 {
-    // The words after "vellamo-cli": a first word, a second one where a command has two, then the
-    // command's options; files and folders for the rest.
+    // The words after "vellamo-cli" (or "vellamo-cli help"): a first word, a second one where a
+    // command has two, then the command's options and the values its synopsis names; files and
+    // folders for the rest.
     QStringList first;
-    QString cases;
+    QString options;
+    QString values;
+    QStringList nutrients;
+    for (Nutrient n : NutrientSources::Nutrients())
+        nutrients << NutrientSources::Name(n);
     for (const CliVerb& v : All()) {
         const QString head = v.name.section(QLatin1Char(' '), 0, 0);
         if (!first.contains(head))
             first << head;
-        QStringList options = {QStringLiteral("--help")};
+        QStringList names = {QStringLiteral("--help")};
         for (const QString& o : v.options)
-            options << QStringLiteral("--") + o;
-        cases +=
-            QStringLiteral("        \"%1\") opts=\"%2\" ;;\n").arg(v.name, options.join(QLatin1Char(' ')));
+            names << QStringLiteral("--") + o;
+        options +=
+            QStringLiteral("        \"%1\") opts=\"%2\" ;;\n").arg(v.name, names.join(QLatin1Char(' ')));
+        QString synopsis = v.synopsis;
+        synopsis.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        const QStringList tokens = synopsis.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype t = 0; t + 1 < tokens.size(); ++t) {
+            const QString& value = tokens[t + 1];
+            if (!tokens[t].startsWith(QStringLiteral("--")) || value.startsWith(QLatin1Char('-')))
+                continue;
+            QStringList choices;
+            if (value == QLatin1String("DATE"))
+                choices = {QStringLiteral("today"), QStringLiteral("yesterday")};
+            else if (value == QLatin1String("NUTRIENT"))
+                choices = nutrients;
+            else if (value.contains(QLatin1Char('|')) && value != value.toUpper())
+                choices = value.split(QLatin1Char('|'));
+            else if (value.contains(QLatin1Char('|')) && value.front().isDigit())
+                choices = value.split(QLatin1Char('|'));
+            if (!choices.isEmpty())
+                values += QStringLiteral("        \"%1 %2\") values=\"%3\" ;;\n")
+                              .arg(v.name, tokens[t], choices.join(QLatin1Char(' ')));
+        }
     }
-    QString seconds = QStringLiteral("        help) second=\"%1\" ;;\n").arg(first.join(QLatin1Char(' ')));
-    first << QStringLiteral("help");
+    QString seconds;
     for (const QString& head : first) {
         QStringList rest;
         for (const CliVerb* v : Group(head))
@@ -341,32 +367,43 @@ QString BashCompletion()
     return QStringLiteral("# bash completion of vellamo-cli, made by vellamo-cli --bash-completion\n"
                           "_vellamo_cli()\n"
                           "{\n"
-                          "    local cur=${COMP_WORDS[COMP_CWORD]}\n"
-                          "    local second=\"\" opts=\"\"\n"
+                          "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+                          "    local at=1 second=\"\" opts=\"\" values=\"\"\n"
+                          "    [ \"${COMP_WORDS[1]}\" = help ] && [ \"$COMP_CWORD\" -gt 1 ] && at=2\n"
                           "    if [ \"$COMP_CWORD\" -eq 1 ]; then\n"
-                          "        COMPREPLY=($(compgen -W \"%1 --help --version\" -- \"$cur\"))\n"
+                          "        COMPREPLY=($(compgen -W \"%1 help --help --version --bash-completion\" -- "
+                          "\"$cur\"))\n"
+                          "        return\n"
+                          "    elif [ \"$COMP_CWORD\" -eq 2 ] && [ \"$at\" -eq 2 ]; then\n"
+                          "        COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))\n"
                           "        return\n"
                           "    fi\n"
-                          "    case \"${COMP_WORDS[1]}\" in\n"
+                          "    case \"${COMP_WORDS[at]}\" in\n"
                           "%2"
                           "    esac\n"
-                          "    if [ \"$COMP_CWORD\" -eq 2 ] && [ -n \"$second\" ]; then\n"
+                          "    if [ \"$COMP_CWORD\" -eq $((at + 1)) ] && [ -n \"$second\" ]; then\n"
                           "        COMPREPLY=($(compgen -W \"$second\" -- \"$cur\"))\n"
                           "        return\n"
                           "    fi\n"
+                          "    [ \"$at\" -eq 2 ] && return\n"
                           "    local name=${COMP_WORDS[1]}\n"
                           "    [ -n \"$second\" ] && name=\"${COMP_WORDS[1]} ${COMP_WORDS[2]}\"\n"
                           "    case \"$name\" in\n"
                           "%3"
                           "    esac\n"
-                          "    if [[ $cur == -* ]]; then\n"
+                          "    case \"$name $prev\" in\n"
+                          "%4"
+                          "    esac\n"
+                          "    if [ -n \"$values\" ]; then\n"
+                          "        COMPREPLY=($(compgen -W \"$values\" -- \"$cur\"))\n"
+                          "    elif [[ $cur == -* ]]; then\n"
                           "        COMPREPLY=($(compgen -W \"$opts\" -- \"$cur\"))\n"
                           "    else\n"
                           "        COMPREPLY=($(compgen -f -- \"$cur\"))\n"
                           "    fi\n"
                           "}\n"
                           "complete -o filenames -F _vellamo_cli vellamo-cli\n")
-        .arg(first.join(QLatin1Char(' ')), seconds, cases);
+        .arg(first.join(QLatin1Char(' ')), seconds, options, values);
 }
 
 } // namespace CliVerbs

@@ -118,16 +118,19 @@ int main(int argc, char** argv)
     }
     if (!verb)
         return Usage(QStringLiteral("unknown command \"%1\".").arg(words.join(QLatin1Char(' '))));
+    // An unknown option first: the word after it may have been meant as its value.
+    if (!args.OnlyOptions(verb->name, verb->options, &error))
+        return Usage(error);
     const QStringList rest = words.mid(verb->name.count(QLatin1Char(' ')) + 1);
     if (rest.size() < verb->minWords || (verb->maxWords >= 0 && rest.size() > verb->maxWords)) {
         const QString last = verb->synopsis.split(QLatin1Char(' ')).last();
         const QString wanted = verb->maxWords == 0  ? QStringLiteral("no arguments")
                                : verb->maxWords < 0 ? QStringLiteral("one or more ") + last
                                                     : QStringLiteral("one argument: ") + last;
-        return Usage(QStringLiteral("%1 takes %2.").arg(verb->name, wanted));
+        // "WORDS..." ends the sentence itself.
+        return Usage(QStringLiteral("%1 takes %2").arg(verb->name, wanted) +
+                     (wanted.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
     }
-    if (!args.OnlyOptions(verb->name, verb->options, &error))
-        return Usage(error);
 
     // A look at the diary makes no folder or file: on a fresh account it sees an empty one.
     std::unique_ptr<AppEnvironment> env = verb->store == CliVerb::Store::Looks

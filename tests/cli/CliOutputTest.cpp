@@ -190,9 +190,7 @@ TEST_F(CliOutputTest, HelpWhereItIsAskedForAndOneLineForAMistake)
         {"entry list --json=yes",
          {"vellamo-cli: --json takes no value.", "usage: vellamo-cli entry list [--date DATE] [--json]"}},
         {"weight trend --from 2026-12-09",
-         {"vellamo-cli: --to must be a date as YYYY-MM-DD, today, yesterday or -N (N "
-          "days ago).",
-          "usage: vellamo-cli weight trend --from DATE --to DATE [--json]"}},
+         {"vellamo-cli: --to is missing.", "usage: vellamo-cli weight trend --from DATE --to DATE [--json]"}},
         {"frob", {"vellamo-cli: unknown command \"frob\".", "Run \"vellamo-cli --help\" for the commands."}},
         {"help frob",
          {"vellamo-cli: unknown command \"frob\".", "Run \"vellamo-cli --help\" for the commands."}},
@@ -233,6 +231,12 @@ TEST(CliCompletionTest, BashCompletesCommandsAndTheirOptions)
         {"vellamo-cli help we", "weight"},
         {"vellamo-cli report-pdf --f", "--from"},
         {"vellamo-cli --ve", "--version"},
+        {"vellamo-cli help meal ", "add quick"},
+        {"vellamo-cli profile set --sex ", "male female"},
+        {"vellamo-cli profile set --units m", "metric"},
+        {"vellamo-cli day show --date ", "today yesterday"},
+        {"vellamo-cli report --type ", "0 1 2"},
+        {"vellamo-cli report --sources sod", "sodium"},
     };
     for (const auto& c : cases) {
         QStringList words = QString::fromUtf8(c.line).split(QLatin1Char(' '));
