@@ -232,6 +232,14 @@ void SetUsageVerb(const CliVerb* verb)
     s_usageVerb = verb;
 }
 
+int NeedProfile(const CliContext& c)
+{
+    if (!c.profileMissing)
+        return 0;
+    return Fail(QStringLiteral("No profile is open: make one with \"profile new NAME\" or open one with "
+                               "\"profile open ID\"."));
+}
+
 int Usage(const QString& message)
 {
     const QString usage = s_usageVerb ? CliVerbs::Usage(*s_usageVerb)
@@ -281,6 +289,8 @@ int ProfileOpen(CliContext& c)
 
 int ProfileShow(CliContext& c)
 {
+    if (const int code = NeedProfile(c))
+        return code;
     const ProfileRecord& p = c.doc.Profile();
     const QString weightUnit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
     const QString heightUnit = IsMetric() ? QStringLiteral("cm") : QStringLiteral("in");
@@ -341,6 +351,8 @@ int MealAdd(CliContext& c)
         return Usage(
             QStringLiteral("--grams must be a number of grams from 0 to %1.").arg(DataExchange::kMaxNumber));
 
+    if (const int code = NeedProfile(c))
+        return code;
     if (const int code = FillEmptyFoodTable(c))
         return code;
     FoodData food;
@@ -393,6 +405,8 @@ int MealQuick(CliContext& c)
                               args.Value(QStringLiteral("label"))};
     if (!QuickAdd::Check(figures, &error))
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     if (const int code = FillEmptyFoodTable(c))
         return code;
     doc.SetCurrentDate(when.date);
@@ -423,6 +437,8 @@ int ExerciseAdd(CliContext& c)
         !ParseCount(c.args.Value(QStringLiteral("minutes")), &minutes) || minutes > DataExchange::kMaxNumber)
         return Usage(QStringLiteral("--minutes must be a whole number of minutes from 0 to %1.")
                          .arg(DataExchange::kMaxNumber));
+    if (const int code = NeedProfile(c))
+        return code;
     doc.SetCurrentDate(when.date);
     const quint32 id = doc.AddExerciseEntry(activity, minutes, when.time);
     if (id == 0)
@@ -437,6 +453,8 @@ int EntryList(CliContext& c)
     QString error;
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     CliTable table(EntryColumns());
     for (const DiaryScreen::Row& r : ShowDay(c.doc, when.date))
         if (r.entryId != 0) // the companion's figure is no entry
@@ -454,6 +472,8 @@ int EntryDelete(CliContext& c)
     quint32 id = 0;
     if (!ParseCount(c.words[0], &id) || id == 0)
         return Usage(QStringLiteral("entry delete takes an entry id."));
+    if (const int code = NeedProfile(c))
+        return code;
     const std::vector<DiaryScreen::Row> rows = ShowDay(c.doc, when.date);
     if (std::none_of(rows.begin(), rows.end(), [id](const DiaryScreen::Row& r) { return r.entryId == id; }))
         return Fail(
@@ -490,6 +510,8 @@ int EntryCopy(CliContext& c)
             return Usage(QStringLiteral("entry copy takes entry ids."));
         ids.push_back(id);
     }
+    if (const int code = NeedProfile(c))
+        return code;
     const std::vector<quint32> made = c.doc.CopyEntries(when.date, ids, to, time, &error);
     if (made.empty())
         return Fail(error);
@@ -504,6 +526,8 @@ int WeightSet(CliContext& c)
     QString error;
     if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     double kg = 0;
     if (!MeasureText::Parse(c.words[0], MeasureText::Kind::Weight,
                             c.doc.Profile().Has(CProfileTable::kMetric), ProfileRules::kWeight,
@@ -522,6 +546,8 @@ int WeightTrendShow(CliContext& c)
     const std::optional<ReportCalculator::Period> period = ReportPeriod(c, &error);
     if (!period)
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     CFoodDBDoc& doc = c.doc;
     const std::vector<WeightTrend::Day> days =
         WeightTrend(c.env.Store(), doc.TheClock()).Compute(doc.Profile().id, period->to);
@@ -547,6 +573,8 @@ int DayShow(CliContext& c)
     QString error;
     if (!ResolveWhen(c.args, doc.TheClock(), &when, &error))
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     const std::vector<DiaryScreen::Row> rows = ShowDay(doc, when.date);
     const ProfileRecord& profile = doc.Profile();
     const QString weightUnit = IsMetric() ? QStringLiteral("kg") : QStringLiteral("lbs");
@@ -657,6 +685,8 @@ int ReportSources(CliContext& c, const ReportCalculator::Period& period)
         return Usage(QStringLiteral("--sources is one of ") + names.join(QStringLiteral(", ")) +
                      QLatin1Char('.'));
     }
+    if (const int code = NeedProfile(c))
+        return code;
     CFoodDBDoc& doc = c.doc;
     CliTable table({QStringLiteral("id"), QStringLiteral("food"), QStringLiteral("amount"),
                     QStringLiteral("unit"), QStringLiteral("share"), QStringLiteral("times")});
@@ -699,6 +729,8 @@ int Report(CliContext& c)
     if (!typeRe.match(typeText).hasMatch())
         return Usage(QStringLiteral("--type is 0, 1 or 2."));
     const auto type = static_cast<ReportCalculator::Type>(typeText.toInt());
+    if (const int code = NeedProfile(c))
+        return code;
     ComputeToday(doc);
     const QString name = ReportCalculator::TypeNames().at(static_cast<int>(type));
     const std::vector<ReportCalculator::Row> rows = ReportCalculator(doc).Rows(*period, type);
@@ -732,6 +764,8 @@ int ExportReport(CliContext& c)
     const std::optional<ReportCalculator::Period> period = ReportPeriod(c, &error);
     if (!period)
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     ComputeToday(c.doc);
     ConsoleMessageBox messages;
     return ReportExport::ExportReport(c.doc, period->from, period->to, c.words[0], &messages) ? 0 : kFailure;
@@ -743,6 +777,8 @@ int ReportPdf(CliContext& c)
     const std::optional<ReportCalculator::Period> period = ReportPeriod(c, &error);
     if (!period)
         return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
     ComputeToday(c.doc);
     const bool written = PdfPages::Write(
         c.words[0], PrintableReport::DefaultFileName(c.doc, *period).chopped(4),

@@ -18,6 +18,8 @@ struct CliContext
     const CliArguments& args;
     QStringList words;
     QString verbName; // "food show"
+    // The command needs the open profile and none is: it checks its arguments, then fails.
+    bool profileMissing = false;
 };
 
 namespace CliCommands {
@@ -28,6 +30,9 @@ constexpr int kUsageError = 2;
 QTextStream& Out();
 // Tells a failure on standard error; the exit status is returned.
 int Fail(const QString& message, int code = kFailure);
+// 0 when the command may work on the open profile; else tells there is none and gives the exit
+// status. Called after the arguments are checked, so that a wrong one is told first.
+int NeedProfile(const CliContext& c);
 // Tells a wrong command line with the usage line of the command it names, if any.
 int Usage(const QString& message);
 // The command whose usage line a wrong command line shows.

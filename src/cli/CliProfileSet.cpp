@@ -121,6 +121,8 @@ int ProfileSet(CliContext& c)
     if (change.IsEmpty())
         return Usage(QStringLiteral("profile set takes at least one option: --") +
                      ProfileSetOptions().join(QStringLiteral(", --")) + QLatin1Char('.'));
+    if (const int code = NeedProfile(c))
+        return code;
     ProfileRecord changed = c.doc.Profile();
     if (!change.ApplyTo(&changed, OptionOf, &error))
         return Usage(error);

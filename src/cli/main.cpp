@@ -141,10 +141,11 @@ int main(int argc, char** argv)
     CFoodDBDoc doc(env->Store(), env->TheClock());
     CliContext context{*env, doc, args, rest, verb->name};
     return Guarded(env->Store(), verb->store == CliVerb::Store::Writes, [&] {
-        if (verb->needsProfile && !doc.OpenMarkedProfile())
-            return Fail(
-                QStringLiteral("No profile is open: make one with \"profile new NAME\" or open one with "
-                               "\"profile open ID\"."));
-        return verb->run(context);
+        context.profileMissing = verb->needsProfile && !doc.OpenMarkedProfile();
+        const int code = verb->run(context);
+        // A command on a profile is never done without one.
+        if (context.profileMissing && code == 0)
+            return NeedProfile(context);
+        return code;
     });
 }

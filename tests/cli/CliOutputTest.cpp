@@ -255,3 +255,43 @@ TEST(CliCompletionTest, BashCompletesCommandsAndTheirOptions)
             << c.line;
     }
 }
+
+// Without an open profile a wrong argument is still told as wrong; a right command line is told
+// that no profile is open, and nothing is written either way.
+TEST_F(CliTest, ArgumentsAreCheckedBeforeTheOpenProfile)
+{
+    // The first start sets the data file up; what follows is compared with that.
+    ASSERT_EQ(Cli(Words("profile open 9")).code, 1);
+    const QByteArray before = StoreBytes();
+    const struct
+    {
+        const char* args;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"meal add --food abc", 2, "--food must be a food id."},
+        {"meal add --food 7", 1, "No profile is open"},
+        {"meal quick --kcal 0", 2, "The energy must be"},
+        {"meal quick --kcal 300", 1, "No profile is open"},
+        {"exercise add --activity 99 --minutes 5", 2, "--activity must be"},
+        {"entry list --date 2026-02-30", 2, "--date must be a date"},
+        {"entry copy --date today", 2, "--to is missing."},
+        {"weight set --date never 70", 2, "--date must be a date"},
+        {"weight set 70kg", 1, "No profile is open"},
+        {"profile set --units imperial", 2, "--units is one of metric, us."},
+        {"profile set --units metric", 1, "No profile is open"},
+        {"profile show", 1, "No profile is open"},
+        {"report --from today --to -1", 2, "is before --from"},
+        {"report --from -1 --to today --sources zinc", 2, "--sources is one of"},
+        {"report --from -1 --to today --sources sodium", 1, "No profile is open"},
+        {"day show --json", 1, "No profile is open"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Cli(Words(c.args));
+        EXPECT_EQ(r.code, c.code) << c.args;
+        EXPECT_TRUE(Message(r).contains(QString::fromUtf8(c.message)))
+            << c.args << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.args;
+    }
+    EXPECT_EQ(StoreBytes(), before);
+}
