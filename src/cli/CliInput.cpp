@@ -18,13 +18,18 @@ namespace CliInput {
 bool ParseDate(const CliArguments& args, const QString& option, const Clock& clock, FileTime* out,
                QString* error)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,9})$"));
     if (!args.Has(option)) {
         *error = QStringLiteral("--%1 is missing.").arg(option);
         return false;
     }
-    const QString text = args.Value(option);
+    return ParseDateText(args.Value(option), option, clock, out, error);
+}
+
+bool ParseDateText(const QString& text, const QString& option, const Clock& clock, FileTime* out,
+                   QString* error)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression daysAgo(QStringLiteral("^-(\\d{1,9})$"));
     const FileTime today = clock.Today();
     const FileTime first = FirstDiaryDate();
     const FileTime last = LastDiaryDate();
@@ -90,9 +95,10 @@ bool ParseCount(const QString& text, quint32* out)
 
 bool ResolveWhen(const CliArguments& args, const Clock& clock, When* when, QString* error)
 {
-    when->date = clock.Today();
-    if (args.Has(QStringLiteral("date")) &&
-        !ParseDate(args, QStringLiteral("date"), clock, &when->date, error))
+    // Without --date, today: within the diary's dates too, whatever the clock says.
+    const bool given = args.Has(QStringLiteral("date"));
+    if (given ? !ParseDate(args, QStringLiteral("date"), clock, &when->date, error)
+              : !ParseDateText(QStringLiteral("today"), QStringLiteral("date"), clock, &when->date, error))
         return false;
     LocalDateTime t = when->date.ToLocal();
     const LocalDateTime now = clock.Now();

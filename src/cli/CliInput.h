@@ -19,6 +19,9 @@ namespace CliInput {
 // diary keeps.
 bool ParseDate(const CliArguments& args, const QString& option, const Clock& clock, FileTime* out,
                QString* error);
+// The same for the text of the option.
+bool ParseDateText(const QString& text, const QString& option, const Clock& clock, FileTime* out,
+                   QString* error);
 // HH:MM.
 bool ParseTime(const QString& text, int* hour, int* minute);
 // A finite number with a point.

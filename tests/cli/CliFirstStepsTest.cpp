@@ -333,6 +333,19 @@ TEST_F(CliFirstStepsTest, ADateTheDiaryCannotKeepIsRefusedWithTheRange)
             EXPECT_TRUE(r.out.isEmpty()) << line.toStdString();
         }
     }
+    // Today is a date too: a clock before the diary's first day is refused as --date today.
+    for (const char* verb : {"meal quick --kcal 100", "entry list", "weight set 70kg", "day show"}) {
+        QProcess p;
+        QProcessEnvironment env = Environment();
+        env.insert(QStringLiteral("VELLAMO_NOW"), QStringLiteral("1700-01-01T09:00"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VELLAMO_CLI_BIN), Words(verb));
+        ASSERT_TRUE(p.waitForFinished(60000)) << verb;
+        EXPECT_EQ(p.exitCode(), 2) << verb;
+        EXPECT_EQ(Message({p.exitCode(), QString(), QString::fromUtf8(p.readAllStandardError())}),
+                  QStringLiteral("vellamo-cli: --date today%1").arg(QLatin1String(range)))
+            << verb;
+    }
     EXPECT_EQ(StoreBytes(), before);
 
     // The first and the last day are kept, and shown with their dates.
