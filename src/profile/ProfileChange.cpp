@@ -67,6 +67,12 @@ bool ProfileChange::ApplyTo(ProfileRecord* profile, const std::function<QString(
                          .arg(nameOf(Field::TargetDate), targetDate->IsoDate(), p.startDate.IsoDate());
             return false;
         }
+        // With nothing to lose or gain the date would give no pace and be lost without a word.
+        if (p.startWeight == p.targetWeight) {
+            *error = QStringLiteral("%1 needs a target weight other than the start weight.")
+                         .arg(nameOf(Field::TargetDate));
+            return false;
+        }
         p.weeklyLoss =
             WeeklyLossFromTargetDate(p.startWeight, p.targetWeight, p.startDate, targetDate->Date());
     }
