@@ -157,12 +157,17 @@ bool BackupRestore::Restore(bool all, const QString& failure)
                                    "changed.")
                                     .arg(m_folder, FilePath(name));
                         ok = false;
-                    } else if (!m_store.DeleteAllRecords(e.table->Handle())) {
+                    } else if (!tables.micronutrients.RemoveAll()) {
                         ok = false;
                     }
                     if (!ok)
                         break;
                     continue;
+                }
+                // Made by its first write: a file from before it may not hold it yet.
+                if (e.table == &tables.micronutrients && !tables.micronutrients.OpenToWrite()) {
+                    ok = false;
+                    break;
                 }
                 if (!BackupFile::ReplaceFrom(*e.table, FilePath(name), &error, &digests[name])) {
                     ok = false;

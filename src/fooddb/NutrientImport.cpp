@@ -15,6 +15,7 @@
 #include "storage/CTreeTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -33,8 +34,9 @@ bool NutrientImport::RecreateNutrientDatabases()
     CFoodMicronutrientsTable micronutrients(m_store);
     tree.Reopen(CTreeTable::kNodeProp);
     bool ok = true;
-    for (CDbTable* t : std::initializer_list<CDbTable*>{&foods, &parts, &measures, &tree, &micronutrients})
+    for (CDbTable* t : std::initializer_list<CDbTable*>{&foods, &parts, &measures, &tree})
         ok = m_store.DeleteAllRecords(t->Handle()) && ok;
+    ok = micronutrients.RemoveAll() && ok;
     if (!ok)
         batch.Abandon();
     return batch.Commit();
@@ -49,9 +51,12 @@ NutrientImport::Result NutrientImport::ImportDefaultDatabase(const DataFolders& 
 
 NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, bool defaultDatabase)
 {
-    {
+    // Only a regular file is looked into: a pipe or a device is refused by the import below.
+    if (QFileInfo(path).isFile()) {
         QFile peek(path);
-        if (peek.open(QIODevice::ReadOnly) && MicronutrientCsvStandIn::IsHeader(peek.readLine()))
+        constexpr qint64 kLongestHeader = 1024;
+        if (peek.open(QIODevice::ReadOnly) &&
+            MicronutrientCsvStandIn::IsHeader(peek.readLine(kLongestHeader)))
             return ImportMicronutrients(path);
     }
     Result result;

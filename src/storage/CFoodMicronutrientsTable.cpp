@@ -36,6 +36,22 @@ void CFoodMicronutrientsTable::FromProps(const RecordReader& r)
     }
 }
 
+bool CFoodMicronutrientsTable::OpenTable()
+{
+    return m_store.OpenDb(m_handle, m_name, m_openSort);
+}
+
+bool CFoodMicronutrientsTable::Opened()
+{
+    return m_handle.IsOpen() || OpenTable();
+}
+
+bool CFoodMicronutrientsTable::OpenToWrite()
+{
+    // Opened again each time: a database made in a batch that was rolled back is gone.
+    return OpenTable() || CDbTable::OpenTable();
+}
+
 quint32 CFoodMicronutrientsTable::NewRecord()
 {
     // Records are written whole by Save(foodId, values).
@@ -44,6 +60,8 @@ quint32 CFoodMicronutrientsTable::NewRecord()
 
 MicronutrientValues CFoodMicronutrientsTable::Load(quint32 foodId)
 {
+    if (!Opened())
+        return MicronutrientValues();
     const RecordOid oid = m_store.FindFirstEqual(m_handle, PropVal::UI4(kIdProp, foodId));
     if (!oid || !Load())
         return MicronutrientValues();
@@ -54,6 +72,8 @@ bool CFoodMicronutrientsTable::Save(quint32 foodId, const MicronutrientValues& v
 {
     if (values.IsEmpty())
         return Remove(foodId);
+    if (!OpenToWrite())
+        return false;
     const bool there = m_store.FindFirstEqual(m_handle, PropVal::UI4(kIdProp, foodId)) != 0;
     m_rec.id = foodId;
     m_rec.values = values;
@@ -62,6 +82,8 @@ bool CFoodMicronutrientsTable::Save(quint32 foodId, const MicronutrientValues& v
 
 bool CFoodMicronutrientsTable::Remove(quint32 foodId)
 {
+    if (!Opened())
+        return true; // no database, no record
     const PropVal key = PropVal::UI4(kIdProp, foodId);
     for (RecordOid o = m_store.FindFirstEqual(m_handle, key); o; o = m_store.FindFirstEqual(m_handle, key))
         if (!m_store.RemoveRecord(m_handle, o))
@@ -76,5 +98,5 @@ bool CFoodMicronutrientsTable::Copy(quint32 from, quint32 to)
 
 bool CFoodMicronutrientsTable::RemoveAll()
 {
-    return m_store.DeleteAllRecords(m_handle);
+    return !Opened() || m_store.DeleteAllRecords(m_handle);
 }

@@ -12,8 +12,9 @@ struct FoodMicronutrientsRecord
 // VellamoNutrients: the vitamins, minerals and other nutrients of a food, per 100 g, beside its
 // record in ZELFood. A record holds the food's id, which amounts are known (one bit each, in
 // Micronutrient order) and every amount, 0 where unknown: one layout for every record, as the
-// backup file's lines need. A food with no known amount has no record. Files made before it get
-// the database, empty, at their first use: every amount unknown.
+// backup file's lines need. A food with no known amount has no record. A file made before it
+// reads as every amount unknown; the database is made at the first write, so that reading
+// never writes (a read-only file stays usable).
 class CFoodMicronutrientsTable : public CRecordTable<FoodMicronutrientsRecord>
 {
 public:
@@ -30,6 +31,10 @@ public:
     using CRecordTable::Load;
     using CRecordTable::Save;
 
+    // Opens the database when it is there; it is made by the first write.
+    bool OpenTable() override;
+    // Makes the database when absent and opens it; false when the file refuses.
+    [[nodiscard]] bool OpenToWrite();
     [[nodiscard]] quint32 NewRecord() override;
 
     // The food's amounts; all unknown when it has no record.
@@ -44,6 +49,8 @@ public:
     [[nodiscard]] bool RemoveAll();
 
 private:
+    // Opens the database should another table have made it since this one was opened.
+    bool Opened();
     std::vector<PropVal> Props() const override;
     void FromProps(const RecordReader& r) override;
 };

@@ -259,3 +259,19 @@ TEST_F(FoodMicronutrientsTest, ACompositeSumsTheKnownAmountsByWeightAndSaysHowMu
     EXPECT_DOUBLE_EQ(*Load(20).micronutrients[Micronutrient::VitaminC], (5.0 + 3.0) / 2);
     EXPECT_DOUBLE_EQ(share(Load(20), Micronutrient::VitaminC), 1.0);
 }
+
+TEST_F(FoodMicronutrientsTest, TheNutrientDatabaseIsEmptiedInAFileWithoutTheTable)
+{
+    for (bool withTable : {true, false}) {
+        SCOPED_TRACE(withTable ? "with the table" : "a file made before it");
+        if (!withTable) {
+            CFoodMicronutrientsTable table(Store());
+            ASSERT_TRUE(table.DropDatabase());
+        }
+        EXPECT_TRUE(NutrientImport(Store(), nullptr, nullptr).RecreateNutrientDatabases());
+        EXPECT_TRUE(Stored().empty());
+        EXPECT_EQ(CFoodTable(Store()).Count(), 0u);
+        AddFood(10, "Milk", 100, kMilk);
+        EXPECT_EQ(Load(10).micronutrients, kMilk);
+    }
+}

@@ -91,8 +91,30 @@ TEST_F(FoodMicronutrientsTableTest, AFileMadeBeforeTheTableOpensWithEveryAmountU
     ASSERT_FALSE(Store().OpenDb(h, QString::fromLatin1(CFoodMicronutrientsTable::kName), 0));
     Reopen();
     CFoodMicronutrientsTable table(Store());
+    CFoodMicronutrientsTable another(Store());
     EXPECT_TRUE(table.Load(12).IsEmpty());
     EXPECT_EQ(table.Count(), 0u);
+    ASSERT_TRUE(table.Remove(12));
+    ASSERT_TRUE(table.RemoveAll());
+    // Reading and removing nothing wrote nothing.
+    EXPECT_FALSE(Store().OpenDb(h, QString::fromLatin1(CFoodMicronutrientsTable::kName), 0));
+    EXPECT_FALSE(Store().HasFailed());
     ASSERT_TRUE(table.Save(12, Some()));
     EXPECT_EQ(CFoodTable(Store()).Count(), 1u);
+    // A table opened before the database was made sees it.
+    EXPECT_EQ(another.Load(12), Some());
+}
+
+TEST_F(FoodMicronutrientsTableTest, TheDatabaseMadeInABatchThatRollsBackIsMadeAgain)
+{
+    CFoodMicronutrientsTable table(Store());
+    {
+        RecordStore::Batch batch(Store());
+        ASSERT_TRUE(table.Save(12, Some()));
+        batch.Abandon();
+    }
+    EXPECT_TRUE(table.Load(12).IsEmpty());
+    ASSERT_TRUE(table.Save(12, Some()));
+    Reopen();
+    EXPECT_EQ(CFoodMicronutrientsTable(Store()).Load(12), Some());
 }
