@@ -221,6 +221,11 @@ bool BackupSet::CheckWhole(const Digests& digests, QString* error) const
     return true;
 }
 
+bool BackupSet::HasList() const
+{
+    return QFileInfo::exists(Path(QLatin1String(kListName)));
+}
+
 bool BackupSet::Lists(const QString& fileName) const
 {
     std::map<QString, QByteArray> files;

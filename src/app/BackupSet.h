@@ -48,7 +48,8 @@ public:
     // Whether files with these digests are the set the list names; a folder without a list (a
     // set made by an older version) passes. On failure *error names the first file that is not.
     bool CheckWhole(const Digests& digests, QString* error) const;
-    // Whether the list of the set in place names the file.
+    // Whether the set in place has a list (older versions wrote none), and whether it names the file.
+    bool HasList() const;
     bool Lists(const QString& fileName) const;
 
 private:

@@ -195,8 +195,12 @@ TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
     Fill();
     ASSERT_TRUE(m_backup->BackupAll());
     const auto before = Everything();
-    // The set as an older version wrote it: seven files, and a list that names those.
-    QFile::remove(File(BackupRestore::kMicronutrientsFileName));
+    // The set as an older version wrote it: seven files, and a list that names those; first
+    // with a file of micronutrients another backup left beside them, which is not of the set.
+    CFoodMicronutrientsTable stale(Store());
+    ASSERT_TRUE(stale.Save(12, SomeMicronutrients(5)));
+    ASSERT_TRUE(m_backup->BackupAll());
+    ASSERT_TRUE(stale.RemoveAll());
     QByteArray list;
     for (const QByteArray& line : Bytes(BackupSet::kListName).split('\n'))
         if (!line.isEmpty() && !line.startsWith(BackupRestore::kMicronutrientsFileName))
@@ -204,8 +208,10 @@ TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
     Put(BackupSet::kListName, list);
     ASSERT_EQ(list.count('\n'), 8); // the header and seven files
 
-    for (bool all : {true, false}) {
+    for (bool all : {true, false, true, false}) {
         SCOPED_TRACE(all ? "restore" : "restore of the nutrient database");
+        SCOPED_TRACE(QFile::exists(File(BackupRestore::kMicronutrientsFileName)) ? "a file beside"
+                                                                                 : "no file");
         CFoodMicronutrientsTable micronutrients(Store());
         ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(31.5)));
         CFoodTable foods(Store());
@@ -214,8 +220,9 @@ TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
         EXPECT_EQ(micronutrients.Count(), 0u);
         EXPECT_TRUE(micronutrients.Load(12).IsEmpty());
         EXPECT_EQ(Everything(), before);
+        if (!all)
+            QFile::remove(File(BackupRestore::kMicronutrientsFileName));
     }
-    EXPECT_FALSE(QFile::exists(File(BackupRestore::kMicronutrientsFileName)));
 }
 
 TEST_F(BackupRestoreTest, AQuickAddFoodAndItsEntryComeBack)
