@@ -7,6 +7,7 @@
 #include "platform/WaitCursorScope.h"
 #include "storage/BackupFile.h"
 #include "storage/CDiaryTable.h"
+#include "storage/CFoodMicronutrientsTable.h"
 #include "storage/CFoodTable.h"
 #include "storage/CMealTable.h"
 #include "storage/CMeasuresTable.h"
@@ -18,12 +19,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-// The seven databases in the order of their files.
+// The databases in the order of their files.
 struct BackupRestore::Tables
 {
     explicit Tables(RecordStore& store, const Clock& clock)
         : diary(store, clock), food(store), meal(store), measures(store), profile(store, clock),
-          subFood(store), tree(store)
+          subFood(store), tree(store), micronutrients(store)
     {
     }
     CDiaryTable diary;
@@ -33,12 +34,14 @@ struct BackupRestore::Tables
     CProfileTable profile;
     CSubFoodTable subFood;
     CTreeTable tree;
+    CFoodMicronutrientsTable micronutrients;
 
     struct Entry
     {
         CDbTable* table;
         const char* file;
         bool nutrient;
+        bool optional = false; // a set made before the file restores without it
     };
     // The files of every database, or of the nutrient database's alone.
     QStringList FileNames(bool nutrientOnly)
@@ -49,7 +52,7 @@ struct BackupRestore::Tables
                 names << QString::fromLatin1(e.file);
         return names;
     }
-    std::array<Entry, 7> All()
+    std::array<Entry, 8> All()
     {
         const auto& f = BackupRestore::kFileNames;
         return {{{&diary, f[0], false},
@@ -58,7 +61,8 @@ struct BackupRestore::Tables
                  {&measures, f[3], true},
                  {&profile, f[4], false},
                  {&subFood, f[5], true},
-                 {&tree, f[6], true}}};
+                 {&tree, f[6], true},
+                 {&micronutrients, BackupRestore::kMicronutrientsFileName, true, true}}};
     }
 };
 
@@ -145,6 +149,28 @@ bool BackupRestore::Restore(bool all, const QString& failure)
                 if (!all && !e.nutrient)
                     continue;
                 const QString name = QString::fromLatin1(e.file);
+                // An older set, without the file or with a list that does not name it (a file
+                // another backup left beside it is not of the set): its foods' amounts are
+                // unknown. A set whose list names the file and that has lost it is refused.
+                const bool listed = set.Lists(name);
+                if (e.optional && (!QFileInfo::exists(FilePath(name)) || (set.HasList() && !listed))) {
+                    if (listed) {
+                        error = tr("The backup files in %1 cannot be restored: %2 is missing. Nothing was "
+                                   "changed.")
+                                    .arg(m_folder, FilePath(name));
+                        ok = false;
+                    } else if (!tables.micronutrients.RemoveAll()) {
+                        ok = false;
+                    }
+                    if (!ok)
+                        break;
+                    continue;
+                }
+                // Made by its first write: a file from before it may not hold it yet.
+                if (e.table == &tables.micronutrients && !tables.micronutrients.OpenToWrite()) {
+                    ok = false;
+                    break;
+                }
                 if (!BackupFile::ReplaceFrom(*e.table, FilePath(name), &error, &digests[name])) {
                     ok = false;
                     break;

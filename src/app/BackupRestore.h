@@ -25,6 +25,9 @@ public:
     static constexpr std::array<const char*, 7> kFileNames = {
         "ZELDiary.bck",   "ZELFood.bck",    "ZELMeal.bck", "ZELMeasures.bck",
         "ZELProfile.bck", "ZELSubfood.bck", "ZELTree.bck"};
+    // The foods' micronutrients, written after the seven. A set without it (made before it)
+    // restores with every amount unknown.
+    static constexpr const char* kMicronutrientsFileName = "VellamoNutrients.bck";
 
     BackupRestore(RecordStore& store, const Clock& clock, const QString& folder, IMessageBox* messages,
                   IWaitCursor* waitCursor);

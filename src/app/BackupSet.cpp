@@ -220,3 +220,14 @@ bool BackupSet::CheckWhole(const Digests& digests, QString* error) const
     }
     return true;
 }
+
+bool BackupSet::HasList() const
+{
+    return QFileInfo::exists(Path(QLatin1String(kListName)));
+}
+
+bool BackupSet::Lists(const QString& fileName) const
+{
+    std::map<QString, QByteArray> files;
+    return ReadList(Path(QLatin1String(kListName)), &files) && files.count(fileName) > 0;
+}

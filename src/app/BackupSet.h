@@ -48,6 +48,9 @@ public:
     // Whether files with these digests are the set the list names; a folder without a list (a
     // set made by an older version) passes. On failure *error names the first file that is not.
     bool CheckWhole(const Digests& digests, QString* error) const;
+    // Whether the set in place has a list (older versions wrote none), and whether it names the file.
+    bool HasList() const;
+    bool Lists(const QString& fileName) const;
 
 private:
     bool FinishPending(QString* error);

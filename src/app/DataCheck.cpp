@@ -3,6 +3,7 @@
 #include "fooddb/CompositeGraph.h"
 #include "platform/RecordStore.h"
 #include "storage/CDiaryTable.h"
+#include "storage/CFoodMicronutrientsTable.h"
 #include "storage/CFoodTable.h"
 #include "storage/CMealTable.h"
 #include "storage/CSubFoodTable.h"
@@ -113,8 +114,12 @@ bool DataCheck::Fix(const Problem& p)
 {
     switch (p.kind) {
     case Kind::DuplicateFood: {
+        // Both foods had the id's micronutrients: the renumbered one keeps a copy of them.
         CFoodTable foods(m_store);
-        return Renumber(foods, p.oid);
+        CFoodMicronutrientsTable micronutrients(m_store);
+        if (!Renumber(foods, p.oid) || !foods.GoTo(p.oid) || !foods.Load())
+            return false;
+        return micronutrients.Copy(p.id, foods.Buffer().id);
     }
     case Kind::DuplicateEntry: {
         CMealTable entries(m_store);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fooddb/MicronutrientSum.h"
 #include "storage/NutrientValues.h"
 
 #include <QString>
@@ -27,7 +28,10 @@ struct FoodData
     quint32 folderId = 0;
     QString name;
     NutrientValues values;
-    double referenceWeight = 0.0; // g
+    // Kept in their own table; a composite's are computed from its components as its values are.
+    MicronutrientValues micronutrients;
+    MicronutrientShares micronutrientsKnown{}; // computed when loaded, never stored
+    double referenceWeight = 0.0;              // g
     quint32 defaultServingId = 0;
     std::vector<FoodComponent> components;
 

@@ -15,7 +15,7 @@ std::vector<quint32> FirstOf(const std::vector<quint32>& ids, int n)
 
 FoodEditor::FoodEditor(RecordStore& store, IMessageBox* messages, IWaitCursor* waitCursor)
     : m_store(store), m_messages(messages), m_waitCursor(waitCursor), m_tree(store), m_components(store),
-      m_measures(store), m_loadFoods(store), m_records(m_loadFoods, m_components)
+      m_measures(store), m_micronutrients(store), m_loadFoods(store), m_records(m_loadFoods, m_components)
 {
 }
 
@@ -89,6 +89,8 @@ bool FoodEditor::DeleteFoods(const std::vector<quint32>& foodIds)
         for (RecordOid o = m_measures.FirstOfFood(id); o; o = m_measures.FirstOfFood(id))
             if (!m_measures.DeleteCurrent())
                 return false;
+        if (!m_micronutrients.Remove(id))
+            return false;
     }
     return batch.Commit();
 }

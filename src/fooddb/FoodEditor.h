@@ -3,6 +3,7 @@
 #include "fooddb/FoodRecords.h"
 #include "fooddb/FoodTree.h"
 #include "platform/IMessageBox.h"
+#include "storage/CFoodMicronutrientsTable.h"
 #include "storage/CMeasuresTable.h"
 #include "storage/CSubFoodTable.h"
 
@@ -37,7 +38,7 @@ public:
     bool FinishLabelEdit(quint32 folderId, const QString& text);
     // Deletes the selected folder after its checks and the question; true when deleted.
     bool DeleteFolder(std::optional<quint32> selected);
-    // Deletes foods with their own components and serving sizes after the question.
+    // Deletes foods with their own components, serving sizes and micronutrients after the question.
     bool DeleteFoods(const std::vector<quint32>& foodIds);
     void Cut(Pane pane, std::optional<quint32> selectedFolder, const std::vector<quint32>& selectedFoods);
     void Copy(Pane pane, const std::vector<quint32>& selectedFoods);
@@ -60,6 +61,7 @@ private:
     FoodTree m_tree;
     CSubFoodTable m_components;
     CMeasuresTable m_measures;
+    CFoodMicronutrientsTable m_micronutrients;
     CFoodTable m_loadFoods;
     FoodRecords m_records;
 

@@ -23,6 +23,11 @@ void ComputeFoodPercentages(NutrientValues& values)
         values.percentages = EnergyPercentages(values);
 }
 
+FoodRecords::FoodRecords(CFoodTable& foods, CSubFoodTable& components)
+    : m_foods(foods), m_components(components), m_micronutrients(foods.Store())
+{
+}
+
 bool FoodRecords::LoadFood(quint32 id, FoodData* food)
 {
     const qint64 changes = m_foods.Store().ChangeCount();
@@ -41,7 +46,10 @@ bool FoodRecords::LoadFood(quint32 id, FoodData* food)
     if (m_values.size() >= kValuesSize)
         m_values.clear();
     Compute(*food);
-    food->values = m_values.at(id);
+    const Computed& computed = m_values.at(id);
+    food->values = computed.values;
+    food->micronutrients = computed.micronutrients;
+    food->micronutrientsKnown = computed.known;
     if (m_cache.size() >= kCacheSize)
         m_cache.clear();
     m_cache.emplace(id, *food);
@@ -75,6 +83,7 @@ bool FoodRecords::Read(quint32 id, FoodData* food)
     food->folderId = r.folderId;
     food->name = r.name;
     food->values = r.values;
+    food->micronutrients = m_micronutrients.Load(id);
     food->referenceWeight = r.referenceWeight;
     food->defaultServingId = r.defaultServingId;
     ReadComponents(id, &food->components);
@@ -113,14 +122,19 @@ void FoodRecords::Compute(const FoodData& root)
         const std::unordered_set<quint32> members(group.begin(), group.end());
         for (quint32 id : group) {
             const FoodData& food = read.at(id).food;
-            NutrientValues values = food.values;
+            Computed computed{food.values, food.micronutrients,
+                              MicronutrientSum::SharesOf(food.micronutrients)};
             if (food.IsComposite()) {
-                static const NutrientValues kNothing;
+                static const Computed kNothing;
                 NutrientValues sum;
+                MicronutrientSum micronutrients;
                 double total = 0.0;
                 for (const FoodComponent& c : food.components) {
                     // A part that leads back to this food counts as nothing: it is in its group.
-                    AddScaledFood(sum, members.count(c.foodId) ? kNothing : m_values.at(c.foodId), c.weight);
+                    const Computed& part = members.count(c.foodId) ? kNothing : m_values.at(c.foodId);
+                    AddScaledFood(sum, part.values, c.weight);
+                    micronutrients.Add(part.micronutrients, part.known, part.values[Nutrient::Energy],
+                                       c.weight);
                     total += c.weight;
                 }
                 if (total > 0) {
@@ -129,10 +143,12 @@ void FoodRecords::Compute(const FoodData& root)
                 } else {
                     sum.amounts = {};
                 }
-                values.amounts = sum.amounts;
+                computed.values.amounts = sum.amounts;
+                computed.micronutrients = micronutrients.Per100g();
+                computed.known = micronutrients.KnownShares();
             }
-            ComputeFoodPercentages(values);
-            m_values.emplace(id, values);
+            ComputeFoodPercentages(computed.values);
+            m_values.emplace(id, computed);
         }
     });
 }
@@ -166,7 +182,7 @@ bool FoodRecords::SaveFood(const FoodData& food)
     r.componentCount = static_cast<quint32>(count);
     r.referenceWeight = food.referenceWeight;
     r.defaultServingId = food.defaultServingId;
-    if (!m_foods.Save()) {
+    if (!m_foods.Save() || !m_micronutrients.Save(food.id, food.micronutrients)) {
         batch.Abandon();
         return false;
     }

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "fooddb/FoodData.h"
+#include "storage/CFoodMicronutrientsTable.h"
 
 class CFoodTable;
 class CSubFoodTable;
@@ -19,15 +20,18 @@ void ComputeFoodPercentages(NutrientValues& values);
 class FoodRecords
 {
 public:
-    FoodRecords(CFoodTable& foods, CSubFoodTable& components) : m_foods(foods), m_components(components) {}
+    FoodRecords(CFoodTable& foods, CSubFoodTable& components);
 
     // False, with zero values, when no food has this id. A composite food's values are those of
     // its components, each computed once, in the order they hold one another. A component that
     // is missing, or that leads back to the food it is in (the food itself, or one holding it at
     // any depth: a cycle an older file may hold), counts as zero values while its weight still
-    // counts; so a food in a cycle has the same values whichever food is read first.
+    // counts; so a food in a cycle has the same values whichever food is read first. Its
+    // micronutrients are summed the same way (MicronutrientSum): a component that does not know
+    // an amount adds none and lowers the share known.
     bool LoadFood(quint32 id, FoodData* food);
-    // Writes the food record (replacing the one with its id) and its component rows.
+    // Writes the food record (replacing the one with its id), its component rows and its
+    // micronutrients, in one transaction.
     bool SaveFood(const FoodData& food);
 
     // Food records read from the store so far: the work of loading grows with the foods and
@@ -44,10 +48,18 @@ private:
     // The values of every food reachable from root not computed yet, into m_values.
     void Compute(const FoodData& root);
 
+    struct Computed
+    {
+        NutrientValues values;
+        MicronutrientValues micronutrients;
+        MicronutrientShares known{};
+    };
+
     CFoodTable& m_foods;
     CSubFoodTable& m_components;
-    std::unordered_map<quint32, FoodData> m_cache;        // foods as LoadFood gave them
-    std::unordered_map<quint32, NutrientValues> m_values; // the values of each food computed
-    qint64 m_cacheChanges = -1;                           // the store's change count they belong to
+    CFoodMicronutrientsTable m_micronutrients;
+    std::unordered_map<quint32, FoodData> m_cache;  // foods as LoadFood gave them
+    std::unordered_map<quint32, Computed> m_values; // the values of each food computed
+    qint64 m_cacheChanges = -1;                     // the store's change count they belong to
     quint64 m_foodsRead = 0;
 };

@@ -3,15 +3,19 @@
 #include "fooddb/CCsvFile.h"
 #include "fooddb/CompositeGraph.h"
 #include "fooddb/FoodTree.h"
+#include "fooddb/MicronutrientCsvStandIn.h"
 #include "platform/CrashPoint.h"
 #include "platform/DataFolders.h"
 #include "platform/IMessageBox.h"
 #include "platform/WaitCursorScope.h"
+#include "storage/CFoodMicronutrientsTable.h"
 #include "storage/CFoodTable.h"
 #include "storage/CMeasuresTable.h"
 #include "storage/CSubFoodTable.h"
 #include "storage/CTreeTable.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -27,10 +31,12 @@ bool NutrientImport::RecreateNutrientDatabases()
     CSubFoodTable parts(m_store);
     CMeasuresTable measures(m_store);
     CTreeTable tree(m_store);
+    CFoodMicronutrientsTable micronutrients(m_store);
     tree.Reopen(CTreeTable::kNodeProp);
     bool ok = true;
     for (CDbTable* t : std::initializer_list<CDbTable*>{&foods, &parts, &measures, &tree})
         ok = m_store.DeleteAllRecords(t->Handle()) && ok;
+    ok = micronutrients.RemoveAll() && ok;
     if (!ok)
         batch.Abandon();
     return batch.Commit();
@@ -45,6 +51,14 @@ NutrientImport::Result NutrientImport::ImportDefaultDatabase(const DataFolders& 
 
 NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, bool defaultDatabase)
 {
+    // Only a regular file is looked into: a pipe or a device is refused by the import below.
+    if (QFileInfo(path).isFile()) {
+        QFile peek(path);
+        constexpr qint64 kLongestHeader = 1024;
+        if (peek.open(QIODevice::ReadOnly) &&
+            MicronutrientCsvStandIn::IsHeader(peek.readLine(kLongestHeader)))
+            return ImportMicronutrients(path);
+    }
     Result result;
     CCsvFile f(m_messages);
     if (!f.OpenRead(path))
@@ -204,6 +218,8 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
         CrashPoint::Reach("import-food-written");
     }
     tree.CreateFolders(newFolders); // a failed write fails the whole import
+    if (defaultDatabase && !StoreDefaultMicronutrients(written, &result))
+        batch.Abandon();
     if (f.HasError()) {
         result.badLine = f.Error();
         result.error = result.badLine + tr(" The import stopped there; the foods before that line are kept.");
@@ -213,6 +229,63 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
         const bool opened = result.opened;
         result = Result();
         result.opened = opened;
+        result.stored = false;
+    }
+    return result;
+}
+
+bool NutrientImport::StoreDefaultMicronutrients(const QSet<quint32>& foods, Result* result)
+{
+    if (!QFile::exists(m_micronutrientPath))
+        return true; // a build without the file: every amount stays unknown
+    CFoodMicronutrientsTable micronutrients(m_store);
+    bool stored = true;
+    QString error;
+    const bool read = MicronutrientCsvStandIn::ReadEach(
+        m_micronutrientPath,
+        [&](quint32 id, const MicronutrientValues& values) {
+            if (foods.contains(id))
+                stored = micronutrients.Save(id, values);
+            return stored;
+        },
+        &error);
+    if (!read && result->error.isEmpty())
+        result->error = error;
+    return stored;
+}
+
+NutrientImport::Result NutrientImport::ImportMicronutrients(const QString& path)
+{
+    Result result;
+    result.opened = true;
+    WaitCursorScope wait(m_waitCursor);
+    RecordStore::Batch batch(m_store);
+    CFoodTable foods(m_store);
+    CFoodMicronutrientsTable micronutrients(m_store);
+    bool stored = true;
+    QString error;
+    const bool read = MicronutrientCsvStandIn::ReadEach(
+        path,
+        [&](quint32 id, const MicronutrientValues& values) {
+            if (!foods.FindId(id)) {
+                ++result.skipped;
+                return true;
+            }
+            stored = micronutrients.Save(id, values);
+            ++result.updated;
+            ++result.foods;
+            return stored;
+        },
+        &error);
+    if (!read) {
+        result.badLine = error;
+        result.error = error + tr(" The import stopped there; the foods before that line are kept.");
+    }
+    if (!stored)
+        batch.Abandon();
+    if (!batch.Commit()) {
+        result = Result();
+        result.opened = true;
         result.stored = false;
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 
 class DataFolders;
@@ -37,14 +38,25 @@ public:
     // A new food that component rows already stored for its id would make hold itself (rows left
     // by a restore or an older version) is refused with a message, as the food editor refuses
     // such a component; the other lines are imported.
+    // A file whose header is that of the micronutrient file ("id,calcium,...,water") gives the
+    // micronutrients of foods that exist instead: each line replaces the food's amounts, lines of
+    // ids that are no food are skipped and counted, and the lines before a bad line stay.
     Result ImportNutrientFile(const QString& path, bool defaultDatabase);
-    // Empties the four databases of the nutrient database.
+    // Empties the four databases of the nutrient database and the foods' micronutrients.
     bool RecreateNutrientDatabases();
-    // The default database: emptied and imported from the documents folder's Vellamo/Vellamo.csv.
+    // The default database: emptied and imported from the documents folder's Vellamo/Vellamo.csv,
+    // with the micronutrients of its foods from the micronutrient file, in the same transaction.
     Result ImportDefaultDatabase(const DataFolders& folders);
+    // The micronutrient file of the default database (the program's own by default).
+    void SetMicronutrientFile(const QString& path) { m_micronutrientPath = path; }
 
 private:
+    Result ImportMicronutrients(const QString& path);
+    // Stores the default micronutrient file's amounts of the foods written; false when a write failed.
+    bool StoreDefaultMicronutrients(const QSet<quint32>& foods, Result* result);
+
     RecordStore& m_store;
     IMessageBox* m_messages;
     IWaitCursor* m_waitCursor;
+    QString m_micronutrientPath = QStringLiteral(":/VellamoNutrients.csv");
 };

@@ -8,6 +8,7 @@
 #include "fooddb/NutrientImport.h"
 #include "platform/AppEnvironment.h"
 #include "storage/CDiaryTable.h"
+#include "storage/CFoodMicronutrientsTable.h"
 #include "storage/CFoodTable.h"
 #include "storage/CMealTable.h"
 #include "storage/CMeasuresTable.h"
@@ -132,6 +133,96 @@ TEST_F(BackupRestoreTest, EverythingComesBackAsItWas)
     foods.Load();
     EXPECT_EQ(foods.Buffer().name, QStringLiteral("Bread, \"rye\" \u00e4 \u20ac"));
     EXPECT_EQ(foods.Count(), 1u);
+}
+
+namespace {
+
+MicronutrientValues SomeMicronutrients(double calcium)
+{
+    MicronutrientValues v;
+    v[Micronutrient::Calcium] = calcium;
+    v[Micronutrient::Iron] = 0; // known to be none
+    v[Micronutrient::VitaminD] = 0.125;
+    return v;
+}
+
+} // namespace
+
+TEST_F(BackupRestoreTest, TheFoodsMicronutrientsComeBackWithTheirOwnFileAndTheSevenStayAsTheyWere)
+{
+    Fill();
+    ASSERT_TRUE(m_backup->BackupAll());
+    std::vector<QByteArray> seven;
+    for (const char* f : BackupRestore::kFileNames)
+        seven.push_back(Bytes(f));
+    EXPECT_TRUE(Bytes(BackupRestore::kMicronutrientsFileName).isEmpty());
+
+    CFoodMicronutrientsTable micronutrients(Store());
+    ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(31.5)));
+    const auto before = Everything();
+    ASSERT_TRUE(m_backup->BackupAll());
+    for (size_t i = 0; i < seven.size(); ++i)
+        EXPECT_TRUE(Bytes(BackupRestore::kFileNames[i]) == seven[i]) << BackupRestore::kFileNames[i];
+    EXPECT_EQ(Bytes(BackupRestore::kMicronutrientsFileName).count('\n'), 1);
+    EXPECT_TRUE(
+        Bytes(BackupSet::kListName).contains(QByteArray(BackupRestore::kMicronutrientsFileName) + '\t'));
+
+    for (bool all : {true, false}) {
+        SCOPED_TRACE(all ? "restore" : "restore of the nutrient database");
+        ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(99)));
+        ASSERT_TRUE(micronutrients.Save(13, SomeMicronutrients(1)));
+        ASSERT_TRUE(all ? m_backup->RestoreAll() : m_backup->RestoreNutrientDatabase());
+        EXPECT_EQ(micronutrients.Load(12), SomeMicronutrients(31.5));
+        EXPECT_TRUE(micronutrients.Load(13).IsEmpty());
+        EXPECT_EQ(micronutrients.Count(), 1u);
+        EXPECT_EQ(Everything(), before);
+    }
+
+    // A set whose list names the file but that lost it is refused, and nothing changes.
+    QFile::remove(File(BackupRestore::kMicronutrientsFileName));
+    ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(7)));
+    m_box = RecordingMessageBox();
+    EXPECT_FALSE(m_backup->RestoreAll());
+    EXPECT_EQ(m_box.Texts().value(0),
+              QStringLiteral("The backup files in %1 cannot be restored: %2 is missing. Nothing was changed.")
+                  .arg(m_folder, File(BackupRestore::kMicronutrientsFileName)));
+    EXPECT_EQ(micronutrients.Load(12), SomeMicronutrients(7));
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
+{
+    Fill();
+    ASSERT_TRUE(m_backup->BackupAll());
+    const auto before = Everything();
+    // The set as an older version wrote it: seven files, and a list that names those; first
+    // with a file of micronutrients another backup left beside them, which is not of the set.
+    CFoodMicronutrientsTable stale(Store());
+    ASSERT_TRUE(stale.Save(12, SomeMicronutrients(5)));
+    ASSERT_TRUE(m_backup->BackupAll());
+    ASSERT_TRUE(stale.RemoveAll());
+    QByteArray list;
+    for (const QByteArray& line : Bytes(BackupSet::kListName).split('\n'))
+        if (!line.isEmpty() && !line.startsWith(BackupRestore::kMicronutrientsFileName))
+            list += line + '\n';
+    Put(BackupSet::kListName, list);
+    ASSERT_EQ(list.count('\n'), 8); // the header and seven files
+
+    for (bool all : {true, false, true, false}) {
+        SCOPED_TRACE(all ? "restore" : "restore of the nutrient database");
+        SCOPED_TRACE(QFile::exists(File(BackupRestore::kMicronutrientsFileName)) ? "a file beside"
+                                                                                 : "no file");
+        CFoodMicronutrientsTable micronutrients(Store());
+        ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(31.5)));
+        CFoodTable foods(Store());
+        ASSERT_NE(foods.NewRecord(40), 0u);
+        ASSERT_TRUE(all ? m_backup->RestoreAll() : m_backup->RestoreNutrientDatabase());
+        EXPECT_EQ(micronutrients.Count(), 0u);
+        EXPECT_TRUE(micronutrients.Load(12).IsEmpty());
+        EXPECT_EQ(Everything(), before);
+        if (!all)
+            QFile::remove(File(BackupRestore::kMicronutrientsFileName));
+    }
 }
 
 TEST_F(BackupRestoreTest, AQuickAddFoodAndItsEntryComeBack)
@@ -385,7 +476,8 @@ TEST_F(BackupRestoreTest, AFailedBackupLeavesThePreviousSetAsItWas)
         EXPECT_TRUE(Bytes(BackupRestore::kFileNames[i]) == old[i]) << BackupRestore::kFileNames[i];
     QDir(File("ZELMeal.bck") + QStringLiteral(".new")).removeRecursively();
     // Nothing of the failed attempt is left beside the set, its list and its lock.
-    QStringList expected = {QLatin1String(BackupSet::kListName), QLatin1String(BackupSet::kLockName)};
+    QStringList expected = {QLatin1String(BackupSet::kListName), QLatin1String(BackupSet::kLockName),
+                            QLatin1String(BackupRestore::kMicronutrientsFileName)};
     for (const char* f : BackupRestore::kFileNames)
         expected << QLatin1String(f);
     expected.sort();
@@ -615,6 +707,7 @@ TEST_F(BackupRestoreTest, TheBackupARestoreWouldReadIsFoundAndNamed)
     const QDateTime day(QDate(2026, 1, 1), QTime(9, 0));
     for (const char* name : BackupRestore::kFileNames)
         touch(name, day);
+    touch(BackupRestore::kMicronutrientsFileName, day);
     touch("ZELMeal.bck", day.addSecs(3600));     // of the diary, not of the nutrient database
     touch(BackupSet::kListName, day.addDays(1)); // not read by a restore
     ASSERT_TRUE(m_backup->FindBackup(true, &written, &error)) << error.toStdString();

@@ -111,10 +111,11 @@ protected:
 
 constexpr int kRounds = 26;
 
-// The seven files of a backup and the list of the set.
+// The files of a backup and the list of the set.
 std::vector<const char*> SetFiles()
 {
     std::vector<const char*> files(BackupRestore::kFileNames.begin(), BackupRestore::kFileNames.end());
+    files.push_back(BackupRestore::kMicronutrientsFileName);
     files.push_back(BackupSet::kListName);
     return files;
 }

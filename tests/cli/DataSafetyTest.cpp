@@ -99,6 +99,7 @@ TEST_F(DataSafetyTest, ABackupStoppedAnywhereLeavesOneSet)
     const QString oldSet = m_home.filePath(QStringLiteral("sets/old"));
     QDir().mkpath(oldSet);
     std::vector<QString> setFiles(BackupRestore::kFileNames.begin(), BackupRestore::kFileNames.end());
+    setFiles.push_back(QLatin1String(BackupRestore::kMicronutrientsFileName));
     setFiles.push_back(QLatin1String(BackupSet::kListName));
     for (const QString& f : setFiles)
         ASSERT_TRUE(QFile::copy(Doc(f), oldSet + QLatin1Char('/') + f));
@@ -119,7 +120,8 @@ TEST_F(DataSafetyTest, ABackupStoppedAnywhereLeavesOneSet)
         {"backup-rename", 3, true},
         {"backup-rename", 5, true},
         {"backup-rename", 8, true},
-        {"backup-rename", 9, true}, // every file in place, not the list
+        {"backup-rename", 9, true},
+        {"backup-rename", 10, true}, // every file in place, not the list
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.point) + " " + std::to_string(c.n);
@@ -147,7 +149,7 @@ TEST_F(DataSafetyTest, ARestoreStoppedAnywhereChangesNothing)
     ASSERT_EQ(Cli(Words("meal add --date 2026-12-09 --food 8 --time 12:00")).code, 0);
     ASSERT_EQ(Cli(Words("profile new Ben")).code, 0);
     const QString before = State();
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= 8; ++n) {
         EXPECT_EQ(CrashAt(Words("restore --yes"), QStringLiteral("restore-file-read"), n).code, -9) << n;
         EXPECT_EQ(State(), before) << n;
         EXPECT_EQ(Cli(Words("check")).code, 0) << n;

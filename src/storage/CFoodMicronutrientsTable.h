@@ -1,0 +1,56 @@
+#pragma once
+
+#include "storage/CRecordTable.h"
+#include "storage/Micronutrients.h"
+
+struct FoodMicronutrientsRecord
+{
+    quint32 id = 0; // the food's id in ZELFood
+    MicronutrientValues values;
+};
+
+// VellamoNutrients: the vitamins, minerals and other nutrients of a food, per 100 g, beside its
+// record in ZELFood. A record holds the food's id, which amounts are known (one bit each, in
+// Micronutrient order) and every amount, 0 where unknown: one layout for every record, as the
+// backup file's lines need. A food with no known amount has no record. A file made before it
+// reads as every amount unknown; the database is made at the first write, so that reading
+// never writes (a read-only file stays usable).
+class CFoodMicronutrientsTable : public CRecordTable<FoodMicronutrientsRecord>
+{
+public:
+    static constexpr const char* kName = "VellamoNutrients";
+    static constexpr quint32 kTypeId = 1100;
+    static constexpr quint16 kKnownProp = 1100;
+    // The property of each amount, in Micronutrient order.
+    static constexpr quint16 kFirstAmountProp = 1101;
+    static constexpr int kPropertyCount = 2 + kMicronutrientCount;
+    static_assert(kMicronutrientCount <= 32, "one bit of kKnownProp per amount");
+
+    explicit CFoodMicronutrientsTable(RecordStore& store);
+
+    using CRecordTable::Load;
+    using CRecordTable::Save;
+
+    // Opens the database when it is there; it is made by the first write.
+    bool OpenTable() override;
+    // Makes the database when absent and opens it; false when the file refuses.
+    [[nodiscard]] bool OpenToWrite();
+    [[nodiscard]] quint32 NewRecord() override;
+
+    // The food's amounts; all unknown when it has no record.
+    MicronutrientValues Load(quint32 foodId);
+    // Writes the food's amounts; with none known the record goes.
+    [[nodiscard]] bool Save(quint32 foodId, const MicronutrientValues& values);
+    // Removes the food's record (every one, should a damaged file hold two).
+    [[nodiscard]] bool Remove(quint32 foodId);
+    // Gives the food `to` the amounts of the food `from`.
+    [[nodiscard]] bool Copy(quint32 from, quint32 to);
+    // Removes every record.
+    [[nodiscard]] bool RemoveAll();
+
+private:
+    // Opens the database should another table have made it since this one was opened.
+    bool Opened();
+    std::vector<PropVal> Props() const override;
+    void FromProps(const RecordReader& r) override;
+};
