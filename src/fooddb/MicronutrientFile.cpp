@@ -43,6 +43,18 @@ bool IsDigits(const QByteArray& text)
 
 } // namespace
 
+bool MicronutrientFile::IsHeader(const QByteArray& line)
+{
+    const QByteArray text = line.startsWith("\xEF\xBB\xBF") ? line.mid(3) : line;
+    const QList<QByteArray> fields = text.trimmed().split(',');
+    if (fields.size() < 2 || FieldText(fields[0]) != "id")
+        return false;
+    for (qsizetype f = 1; f < fields.size(); ++f)
+        if (!Micronutrients::FromKey(QString::fromUtf8(FieldText(fields[f]))))
+            return false;
+    return true;
+}
+
 bool MicronutrientFile::Parse(const QByteArray& text)
 {
     m_foods.clear();

@@ -21,6 +21,9 @@ public:
     // Larger files are refused before they are read into memory.
     static constexpr qint64 kMaxSize = 64 * 1024 * 1024;
 
+    // Whether a file's first line is such a header: "id", then nutrient keys only.
+    static bool IsHeader(const QByteArray& line);
+
     // Reads a file's text. At the first bad line, returns false with Error() naming the line and
     // what is wrong with it, and keeps no food: a file is taken whole or not at all.
     bool Parse(const QByteArray& text);

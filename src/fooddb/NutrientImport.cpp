@@ -3,7 +3,7 @@
 #include "fooddb/CCsvFile.h"
 #include "fooddb/CompositeGraph.h"
 #include "fooddb/FoodTree.h"
-#include "fooddb/MicronutrientCsvStandIn.h"
+#include "fooddb/MicronutrientFile.h"
 #include "platform/CrashPoint.h"
 #include "platform/DataFolders.h"
 #include "platform/IMessageBox.h"
@@ -55,8 +55,7 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
     if (QFileInfo(path).isFile()) {
         QFile peek(path);
         constexpr qint64 kLongestHeader = 1024;
-        if (peek.open(QIODevice::ReadOnly) &&
-            MicronutrientCsvStandIn::IsHeader(peek.readLine(kLongestHeader)))
+        if (peek.open(QIODevice::ReadOnly) && MicronutrientFile::IsHeader(peek.readLine(kLongestHeader)))
             return ImportMicronutrients(path);
     }
     Result result;
@@ -238,19 +237,17 @@ bool NutrientImport::StoreDefaultMicronutrients(const QSet<quint32>& foods, Resu
 {
     if (!QFile::exists(m_micronutrientPath))
         return true; // a build without the file: every amount stays unknown
+    MicronutrientFile file;
+    if (!file.Read(m_micronutrientPath)) {
+        if (result->error.isEmpty())
+            result->error = file.Error();
+        return true; // the foods stay, their amounts unknown
+    }
     CFoodMicronutrientsTable micronutrients(m_store);
     bool stored = true;
-    QString error;
-    const bool read = MicronutrientCsvStandIn::ReadEach(
-        m_micronutrientPath,
-        [&](quint32 id, const MicronutrientValues& values) {
-            if (foods.contains(id))
-                stored = micronutrients.Save(id, values);
-            return stored;
-        },
-        &error);
-    if (!read && result->error.isEmpty())
-        result->error = error;
+    for (auto it = file.Foods().cbegin(); stored && it != file.Foods().cend(); ++it)
+        if (foods.contains(it.key()))
+            stored = micronutrients.Save(it.key(), it.value());
     return stored;
 }
 
@@ -262,24 +259,22 @@ NutrientImport::Result NutrientImport::ImportMicronutrients(const QString& path)
     RecordStore::Batch batch(m_store);
     CFoodTable foods(m_store);
     CFoodMicronutrientsTable micronutrients(m_store);
+    // Whole or not at all: a bad line is told and nothing of the file is kept.
+    MicronutrientFile file;
+    if (!file.Read(path)) {
+        result.badLine = file.Error();
+        result.error = file.Error() + tr(" Nothing of the file was imported.");
+        return result;
+    }
     bool stored = true;
-    QString error;
-    const bool read = MicronutrientCsvStandIn::ReadEach(
-        path,
-        [&](quint32 id, const MicronutrientValues& values) {
-            if (!foods.FindId(id)) {
-                ++result.skipped;
-                return true;
-            }
-            stored = micronutrients.Save(id, values);
-            ++result.updated;
-            ++result.foods;
-            return stored;
-        },
-        &error);
-    if (!read) {
-        result.badLine = error;
-        result.error = error + tr(" The import stopped there; the foods before that line are kept.");
+    for (auto it = file.Foods().cbegin(); stored && it != file.Foods().cend(); ++it) {
+        if (!foods.FindId(it.key())) {
+            ++result.skipped;
+            continue;
+        }
+        stored = micronutrients.Save(it.key(), it.value());
+        ++result.updated;
+        ++result.foods;
     }
     if (!stored)
         batch.Abandon();

@@ -45,11 +45,14 @@ TEST_F(CliMicronutrientImportTest, AFileOfTheFormatGivesTheAmountsOfFoodsThatExi
     EXPECT_EQ(Stored(7), expected);
     EXPECT_TRUE(Stored(99).IsEmpty());
 
-    // A bad line stops the import there; the lines before it are kept.
+    // A bad line is told and nothing of the file is kept, the lines before it neither.
     const Result bad = Cli({QStringLiteral("import"), Write("8,3" + kRest + ",\n7,x" + kRest + ",\n")});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("line 3"))) << bad.err.toStdString();
-    EXPECT_EQ(bad.out, QStringLiteral("0 foods added, 1 updated, 0 skipped\n"));
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Line 3: the calcium amount \"x\" is not a number")))
+        << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Nothing of the file was imported.")))
+        << bad.err.toStdString();
+    EXPECT_EQ(bad.out, QStringLiteral("0 foods added, 0 updated, 0 skipped\n"));
     EXPECT_EQ(Stored(7), expected);
-    EXPECT_EQ(*Stored(8)[Micronutrient::Calcium], 3);
+    EXPECT_TRUE(Stored(8).IsEmpty());
 }
