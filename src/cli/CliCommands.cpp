@@ -14,6 +14,7 @@
 #include "cli/ConsoleMessageBox.h"
 #include "diary/ActivityTable.h"
 #include "diary/CFoodDBDoc.h"
+#include "diary/DayMicronutrients.h"
 #include "diary/DiaryScreen.h"
 #include "diary/QuickAdd.h"
 #include "fooddb/FoodFinder.h"
@@ -904,6 +905,73 @@ int FoodServings(CliContext& c)
     for (const ServingLine& line : Servings(c.env.Store(), food))
         table.Add({CliTable::Number(line.id), CliTable::Text(line.name),
                    CliTable::Number(Figure(line.grams, 1)), CliTable::Flag(line.isDefault)});
+    table.Print(Out(), c.args.WantsJson());
+    return 0;
+}
+
+namespace {
+
+// An amount as the data gives it: with a point, no exponent, no trailing zeros.
+QString Exact(double v)
+{
+    QString text = Figure(v, 6);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+int FoodNutrients(CliContext& c)
+{
+    FoodRecord record;
+    if (const int code = FoodOfWord(c, &record))
+        return code;
+    // A composite's amounts as its components give them now.
+    FoodData food;
+    c.doc.LoadFood(record.id, &food);
+    CliTable table({QStringLiteral("nutrient"), QStringLiteral("amount"), QStringLiteral("unit")});
+    for (int i = 0; i < kMicronutrientCount; ++i) {
+        const Micronutrient m = Micronutrients::At(i);
+        const std::optional<double>& amount = food.micronutrients[m];
+        table.Add({CliTable::Text(Micronutrients::Key(m)),
+                   CliTable::Number(amount ? Exact(*amount) : QString()),
+                   CliTable::Text(Micronutrients::Unit(m))});
+    }
+    table.Print(Out(), c.args.WantsJson());
+    return 0;
+}
+
+int DayNutrients(CliContext& c)
+{
+    When when;
+    QString error;
+    if (!ResolveWhen(c.args, c.doc.TheClock(), &when, &error))
+        return Usage(error);
+    if (const int code = NeedProfile(c))
+        return code;
+    CFoodDBDoc& doc = c.doc;
+    doc.SetCurrentDate(when.date);
+    CliTable table({QStringLiteral("nutrient"), QStringLiteral("amount"), QStringLiteral("unit"),
+                    QStringLiteral("target"), QStringLiteral("upper_limit"), QStringLiteral("percent"),
+                    QStringLiteral("known")});
+    const auto figure = [](const std::optional<double>& v, int decimals) {
+        return CliTable::Number(v ? Figure(*v, decimals) : QString());
+    };
+    // A day without a record has no meals: every amount unknown.
+    const MicronutrientSum sum =
+        doc.OpenDay() ? DayMicronutrients::Sum(doc, doc.Day().id) : MicronutrientSum();
+    for (const DayMicronutrients::Line& line :
+         DayMicronutrients::Lines(sum, DayMicronutrients::TargetsOf(doc.Profile()))) {
+        table.Add({CliTable::Text(Micronutrients::Key(line.nutrient)), figure(line.amount, 2),
+                   CliTable::Text(Micronutrients::Unit(line.nutrient)), figure(line.target.target, 2),
+                   figure(line.target.upperLimit, 2), figure(line.percent, 1),
+                   CliTable::Number(Figure(line.known * 100.0, 1))});
+    }
     table.Print(Out(), c.args.WantsJson());
     return 0;
 }

@@ -60,6 +60,8 @@ int ReportPdf(CliContext& c);
 int FoodSearch(CliContext& c);
 int FoodShow(CliContext& c);
 int FoodServings(CliContext& c);
+int FoodNutrients(CliContext& c);
+int DayNutrients(CliContext& c);
 int ActivityList(CliContext& c);
 int Import(CliContext& c);
 int Backup(CliContext& c);

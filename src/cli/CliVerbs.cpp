@@ -119,6 +119,15 @@ std::vector<CliVerb> MakeTable()
          "entries with the diary's columns (tab-separated); with --json as one object whose entries have "
          "the columns of \"entry list\" and the nutrients.",
          Options({"date", "json"}), 0, 0, S::Looks, true, DayShow, "vellamo-cli day show --date yesterday"},
+        {"day nutrients", date + " [--json]",
+         "Lists the day's vitamins, minerals and other nutrients against the reference intakes of the "
+         "profile's sex and age. Columns: nutrient (its key), amount (the day's total; empty when no meal "
+         "of the day knows it), unit, target (the recommended amount or adequate intake; empty where "
+         "there is none), upper_limit (the tolerable upper intake level of all food; empty where there is "
+         "none), percent (of the target), known (the share of the day's energy whose amount is known, in "
+         "%).",
+         Options({"date", "json"}), 0, 0, S::Looks, true, DayNutrients,
+         "vellamo-cli day nutrients --date yesterday"},
         {"report", period + " [--type 0|1|2 | --sources NUTRIENT] [--json]",
          "Prints the report of the period as the Reports screen shows it: type 0 the daily averages of "
          "energy and nutrients beside the requirements and energy shares (default), 1 the totals for the "
@@ -157,6 +166,10 @@ std::vector<CliVerb> MakeTable()
          "Lists the serving sizes of a food, as \"meal add --serving\" takes them. Columns: id, serving, "
          "grams, default (yes for the food's default serving size).",
          Options({"json"}), 1, 1, S::Looks, false, FoodServings, "vellamo-cli food servings 9040"},
+        {"food nutrients", "[--json] ID",
+         "Lists a food's vitamins, minerals and other nutrients per 100 g, a composite's as its components "
+         "give them. Columns: nutrient (its key), amount (empty when unknown), unit.",
+         Options({"json"}), 1, 1, S::Looks, false, FoodNutrients, "vellamo-cli food nutrients 9040"},
         {"activity list", "[--json]",
          "Lists the activities of \"exercise add\". Columns: index, activity, factor (kcal per kg of "
          "body weight and minute).",

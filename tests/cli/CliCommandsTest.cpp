@@ -34,7 +34,7 @@ TEST_F(CliTest, HelpComesFromTheCommandTableAndTheReadmeAgrees)
         EXPECT_TRUE(manual.contains(QStringLiteral("vellamo-cli ") + m.captured(1) + QLatin1Char('\n')))
             << "not in the README: " << m.captured(1).toStdString();
     }
-    EXPECT_EQ(commands, 26);
+    EXPECT_EQ(commands, 28);
 }
 
 TEST_F(CliTest, ReadingCommandsOnAFreshAccountMakeNothing)

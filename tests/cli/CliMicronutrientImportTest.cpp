@@ -56,3 +56,54 @@ TEST_F(CliMicronutrientImportTest, AFileOfTheFormatGivesTheAmountsOfFoodsThatExi
     EXPECT_EQ(Stored(7), expected);
     EXPECT_TRUE(Stored(8).IsEmpty());
 }
+
+// A day's vitamins and minerals against the profile's reference intakes: each amount from the
+// meals that know it, the known share of the day's energy, and a food's amounts per 100 g.
+TEST_F(CliMicronutrientImportTest, ADaysAmountsTargetsAndKnownShare)
+{
+    // Bread knows calcium and iron, the apple calcium and vitamin C (a file of three columns).
+    const QString path = m_home.filePath(QStringLiteral("some.csv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("id,calcium,iron,vitamin-c\n7,20,2.5,\n8,6,,4.6\n");
+    f.close();
+    ASSERT_EQ(Cli({QStringLiteral("import"), path}).code, 0);
+    for (const char* args : {"profile new Anna", "profile set --sex female --age 30",
+                             "meal add --date 2026-12-09 --food 7 --serving slice", // 40 g, 100 kcal
+                             "meal add --date 2026-12-09 --food 8 --grams 150"}) {  // 78 kcal
+        const Result r = Cli(Words(args));
+        ASSERT_EQ(r.code, 0) << args << ": " << r.err.toStdString();
+    }
+    const Result food = Cli(Words("food nutrients 7"));
+    ASSERT_EQ(food.code, 0) << food.err.toStdString();
+    EXPECT_TRUE(food.out.startsWith(QStringLiteral("nutrient\tamount\tunit\ncalcium\t20\tmg\n")))
+        << food.out.toStdString();
+    EXPECT_TRUE(food.out.contains(QStringLiteral("\niron\t2.5\tmg\n")));
+    EXPECT_TRUE(food.out.contains(QStringLiteral("\nvitamin-c\t\tmg\n"))) << "unknown is no 0";
+
+    const Result day = Cli(Words("day nutrients --date 2026-12-09"));
+    ASSERT_EQ(day.code, 0) << day.err.toStdString();
+    const QStringList lines = day.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + kMicronutrientCount);
+    EXPECT_EQ(lines[0], QStringLiteral("nutrient\tamount\tunit\ttarget\tupper_limit\tpercent\tknown"));
+    const struct
+    {
+        const char* line;
+    } expected[] = {
+        // 8 + 9 mg of calcium, known for all 178 kcal; a woman of 30: 1000 mg, at most 2500 mg.
+        {"calcium\t17.00\tmg\t1000.00\t2500.00\t1.7\t100.0"},
+        // 1 mg of iron from the bread's 100 kcal of 178.
+        {"iron\t1.00\tmg\t18.00\t45.00\t5.6\t56.2"},
+        {"vitamin-c\t6.90\tmg\t75.00\t2000.00\t9.2\t43.8"},
+        // Known by no meal: no amount, no percent.
+        {"zinc\t\tmg\t8.00\t40.00\t\t0.0"},
+        {"caffeine\t\tmg\t\t\t\t0.0"},
+    };
+    for (const auto& e : expected)
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(e.line))) << e.line << "\n" << day.out.toStdString();
+
+    // A day without meals: every amount unknown, the targets all the same.
+    const Result empty = Cli(Words("day nutrients --date 2026-12-08"));
+    EXPECT_TRUE(empty.out.contains(QStringLiteral("\ncalcium\t\tmg\t1000.00\t2500.00\t\t0.0\n")))
+        << empty.out.toStdString();
+}
