@@ -12,12 +12,26 @@
 namespace {
 
 // A field without the spaces and the quotes a spreadsheet may put around it.
-QByteArray FieldText(const QByteArray& field)
+QByteArrayView FieldText(QByteArrayView field)
 {
-    QByteArray text = field.trimmed();
+    QByteArrayView text = field.trimmed();
     if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"'))
-        text = text.mid(1, text.size() - 2).trimmed();
+        text = text.sliced(1, text.size() - 2).trimmed();
     return text;
+}
+
+// The fields of a line, as views into it: the file is read without a copy of each field.
+void SplitFields(QByteArrayView line, std::vector<QByteArrayView>* fields)
+{
+    fields->clear();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype comma = line.indexOf(',', start);
+        fields->push_back(FieldText(line.sliced(start, (comma < 0 ? line.size() : comma) - start)));
+        if (comma < 0)
+            return;
+        start = comma + 1;
+    }
 }
 
 // How many grams one unit of a nutrient is: no food holds more than 100 g in 100 g.
@@ -31,7 +45,7 @@ double GramsPerUnit(Micronutrient m)
     return 1e-6; // µg
 }
 
-bool IsDigits(const QByteArray& text)
+bool IsDigits(QByteArrayView text)
 {
     if (text.isEmpty())
         return false;
@@ -46,11 +60,12 @@ bool IsDigits(const QByteArray& text)
 bool MicronutrientFile::IsHeader(const QByteArray& line)
 {
     const QByteArray text = line.startsWith("\xEF\xBB\xBF") ? line.mid(3) : line;
-    const QList<QByteArray> fields = text.trimmed().split(',');
-    if (fields.size() < 2 || FieldText(fields[0]) != "id")
+    std::vector<QByteArrayView> fields;
+    SplitFields(QByteArrayView(text).trimmed(), &fields);
+    if (fields.size() < 2 || fields[0] != "id")
         return false;
-    for (qsizetype f = 1; f < fields.size(); ++f)
-        if (!Micronutrients::FromKey(QString::fromUtf8(FieldText(fields[f]))))
+    for (size_t f = 1; f < fields.size(); ++f)
+        if (!Micronutrients::FromKey(QString::fromUtf8(fields[f])))
             return false;
     return true;
 }
@@ -62,24 +77,28 @@ bool MicronutrientFile::Parse(const QByteArray& text)
     QHash<quint32, MicronutrientValues> foods;
     QHash<quint32, int> lineOf;
     std::vector<Micronutrient> columns; // of the fields after the id
+    std::vector<double> gramsPerUnit;   // of each column, found once
     bool header = false;
-    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
-    const QList<QByteArray> lines = body.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int number = int(i + 1);
-        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+    const QByteArrayView body =
+        text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(text).sliced(3) : QByteArrayView(text);
+    std::vector<QByteArrayView> fields;
+    qsizetype start = 0;
+    for (int number = 1; start <= body.size(); ++number) {
+        const qsizetype end = body.indexOf('\n', start);
+        QByteArrayView line = body.sliced(start, (end < 0 ? body.size() : end) - start);
+        start = end < 0 ? body.size() + 1 : end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
-        QList<QByteArray> fields = line.split(',');
-        for (QByteArray& field : fields)
-            field = FieldText(field);
+        SplitFields(line, &fields);
         if (!header) {
             if (fields[0] != "id") {
                 m_error = tr("Line %1: the first column must be \"id\", not \"%2\".")
                               .arg(QString::number(number), QString::fromUtf8(fields[0]));
                 return false;
             }
-            for (qsizetype f = 1; f < fields.size(); ++f) {
+            for (size_t f = 1; f < fields.size(); ++f) {
                 const QString key = QString::fromUtf8(fields[f]);
                 const std::optional<Micronutrient> m = Micronutrients::FromKey(key);
                 if (!m) {
@@ -93,11 +112,12 @@ bool MicronutrientFile::Parse(const QByteArray& text)
                     return false;
                 }
                 columns.push_back(*m);
+                gramsPerUnit.push_back(GramsPerUnit(*m));
             }
             header = true;
             continue;
         }
-        if (fields.size() != qsizetype(columns.size()) + 1) {
+        if (fields.size() != columns.size() + 1) {
             m_error = tr("Line %1: %2 fields where the header line has %3.")
                           .arg(number)
                           .arg(fields.size())
@@ -118,7 +138,7 @@ bool MicronutrientFile::Parse(const QByteArray& text)
         }
         MicronutrientValues values;
         for (size_t c = 0; c < columns.size(); ++c) {
-            const QByteArray& field = fields[qsizetype(c) + 1];
+            const QByteArrayView field = fields[c + 1];
             if (field.isEmpty())
                 continue; // unknown, not 0
             const Micronutrient m = columns[c];
@@ -130,7 +150,7 @@ bool MicronutrientFile::Parse(const QByteArray& text)
                                    Micronutrients::Unit(m));
                 return false;
             }
-            if (amount * GramsPerUnit(m) > 100.0 * (1 + 1e-12)) {
+            if (amount * gramsPerUnit[c] > 100.0 * (1 + 1e-12)) {
                 m_error = tr("Line %1: the %2 amount %3 %4 is more than 100 g in 100 g.")
                               .arg(QString::number(number), Micronutrients::Key(m), QString::fromUtf8(field),
                                    Micronutrients::Unit(m));

@@ -245,9 +245,10 @@ bool NutrientImport::StoreDefaultMicronutrients(const QSet<quint32>& foods, Resu
     }
     CFoodMicronutrientsTable micronutrients(m_store);
     bool stored = true;
+    // The table was emptied with the nutrient database: each food is new to it.
     for (auto it = file.Foods().cbegin(); stored && it != file.Foods().cend(); ++it)
         if (foods.contains(it.key()))
-            stored = micronutrients.Save(it.key(), it.value());
+            stored = micronutrients.Add(it.key(), it.value());
     return stored;
 }
 

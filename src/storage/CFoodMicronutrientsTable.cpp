@@ -80,6 +80,17 @@ bool CFoodMicronutrientsTable::Save(quint32 foodId, const MicronutrientValues& v
     return there ? Save() : Insert() != 0;
 }
 
+bool CFoodMicronutrientsTable::Add(quint32 foodId, const MicronutrientValues& values)
+{
+    if (values.IsEmpty())
+        return true;
+    if (!OpenToWrite())
+        return false;
+    m_rec.id = foodId;
+    m_rec.values = values;
+    return Insert() != 0;
+}
+
 bool CFoodMicronutrientsTable::Remove(quint32 foodId)
 {
     if (!Opened())

@@ -41,6 +41,8 @@ public:
     MicronutrientValues Load(quint32 foodId);
     // Writes the food's amounts; with none known the record goes.
     [[nodiscard]] bool Save(quint32 foodId, const MicronutrientValues& values);
+    // The same for a food the table is known not to hold, as after RemoveAll: no look-up first.
+    [[nodiscard]] bool Add(quint32 foodId, const MicronutrientValues& values);
     // Removes the food's record (every one, should a damaged file hold two).
     [[nodiscard]] bool Remove(quint32 foodId);
     // Gives the food `to` the amounts of the food `from`.
