@@ -188,7 +188,9 @@ std::vector<CliVerb> MakeTable()
         {"backup", "[--to DIR]",
          "Writes every database to its backup file in the folder DIR (default: the documents folder), which "
          "must be there: ZELDiary.bck, ZELFood.bck, ZELMeal.bck, ZELMeasures.bck, ZELProfile.bck, "
-         "ZELSubfood.bck, ZELTree.bck and the list of the set (Vellamo.bckset); stopped at any point, it "
+         "ZELSubfood.bck, ZELTree.bck, the foods' vitamins and minerals VellamoNutrients.bck, and the list "
+         "of "
+         "the set (Vellamo.bckset); stopped at any point, it "
          "leaves the old set or the new one, whole.",
          Options({"to"}), 0, 0, S::Reads, false, Backup, "vellamo-cli backup --to backups"},
         {"restore", "[--from DIR] [--yes]",
