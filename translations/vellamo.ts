@@ -77,6 +77,46 @@
         <source>The backup files in %1 cannot be restored: %2. Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The backup files in %1 cannot be restored: %2 is missing. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was backed up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read; %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no backup in %1; nothing was restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace every database (the diaries, profiles, foods, serving sizes, components and folders) by the backup of %1 in %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the nutrient database (the foods, serving sizes, components and folders) by the backup of %1 in %2? The diaries and profiles stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupSet</name>
@@ -2040,6 +2080,61 @@
     </message>
 </context>
 <context>
+    <name>MicronutrientFile</name>
+    <message>
+        <source>Line %1: the first column must be &quot;id&quot;, not &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not the key of a nutrient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the column &quot;%2&quot; appears twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: %2 fields where the header line has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: &quot;%2&quot; is not a food id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: food %2 is already on line %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 amount &quot;%3&quot; is not a number of %4 per 100 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: the %2 amount %3 %4 is more than 100 g in 100 g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1: the file is empty; it must begin with the header line &quot;id,%1,...&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is too large for a file of nutrients (%2 bytes, at most %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NutrientImport</name>
     <message>
         <source>There is no database installed. Default database will be imported.</source>
@@ -2055,6 +2150,10 @@
     </message>
     <message>
         <source>Line %1: food %2 &quot;%3&quot; is not imported: the components stored for it would make it contain itself (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nothing of the file was imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2504,6 +2603,21 @@
     </message>
     <message>
         <source>Amount of cholesterol exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServingLookup</name>
+    <message>
+        <source>&quot;%1&quot; fits more than one serving size of food %2; give more of the name, or the id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food %1 has no serving size &quot;%2&quot;: it has no serving sizes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food %1 has no serving size &quot;%2&quot;; its serving sizes:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
