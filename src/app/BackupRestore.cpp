@@ -149,11 +149,11 @@ bool BackupRestore::Restore(bool all, const QString& failure)
                 if (!all && !e.nutrient)
                     continue;
                 const QString name = QString::fromLatin1(e.file);
-                // An older set, without the file or with a list that does not name it (a file
-                // another backup left beside it is not of the set): its foods' amounts are
-                // unknown. A set whose list names the file and that has lost it is refused.
+                // An older set, without the file, without a list or with a list that does not name
+                // it (a file another backup left beside it is not of the set): its foods' amounts
+                // are unknown. A set whose list names the file and that has lost it is refused.
                 const bool listed = set.Lists(name);
-                if (e.optional && (!QFileInfo::exists(FilePath(name)) || (set.HasList() && !listed))) {
+                if (e.optional && (!QFileInfo::exists(FilePath(name)) || !listed)) {
                     if (listed) {
                         error = tr("The backup files in %1 cannot be restored: %2 is missing. Nothing was "
                                    "changed.")

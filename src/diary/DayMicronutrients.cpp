@@ -32,9 +32,12 @@ NutrientTargets TargetsOf(const ProfileRecord& profile)
 {
     const ReferenceIntakes::Sex sex =
         profile.gender == 1 ? ReferenceIntakes::Sex::Male : ReferenceIntakes::Sex::Female;
-    return NutrientTargets::Combine(
-        ReferenceIntakes::Shipped().For(sex, profile.age, ReferenceIntakes::LifeStage::None),
-        OwnNutrientGoals{});
+    // The tables begin at 14 years: a child, or a profile whose age is not set, has none.
+    const ReferenceIntakes::Intakes reference =
+        profile.age >= 14
+            ? ReferenceIntakes::Shipped().For(sex, profile.age, ReferenceIntakes::LifeStage::None)
+            : ReferenceIntakes::Intakes{};
+    return NutrientTargets::Combine(reference, OwnNutrientGoals{});
 }
 
 std::vector<Line> Lines(const MicronutrientSum& sum, const NutrientTargets& targets)

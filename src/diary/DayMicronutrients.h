@@ -21,7 +21,8 @@ struct Line
 
 // The totals of the meals of a day (by its record id).
 MicronutrientSum Sum(CFoodDBDoc& doc, quint32 dayId);
-// The profile's targets: its own where given, else the reference intakes of its sex and age.
+// The profile's targets: its own where given, else the reference intakes of its sex and age
+// (none below 14 years or while the age is not set).
 NutrientTargets TargetsOf(const ProfileRecord& profile);
 // One line per nutrient, in Micronutrient order.
 std::vector<Line> Lines(const MicronutrientSum& sum, const NutrientTargets& targets);

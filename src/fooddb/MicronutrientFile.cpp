@@ -74,6 +74,7 @@ bool MicronutrientFile::Parse(const QByteArray& text)
 {
     m_foods.clear();
     m_error.clear();
+    m_columns.clear();
     QHash<quint32, MicronutrientValues> foods;
     QHash<quint32, int> lineOf;
     std::vector<Micronutrient> columns; // of the fields after the id
@@ -167,6 +168,7 @@ bool MicronutrientFile::Parse(const QByteArray& text)
         return false;
     }
     m_foods = std::move(foods);
+    m_columns = std::move(columns);
     return true;
 }
 

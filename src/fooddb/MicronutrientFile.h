@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 // A file of the vitamins, minerals and other nutrients of foods, per 100 g: the one shipped
 // beside the default database, or a person's own for their foods. Comma-separated UTF-8 text: a
 // header line "id,calcium,copper,..." naming its columns (the first "id", then nutrient keys, each
@@ -33,8 +35,11 @@ public:
     // The foods read, by id; an amount not given is unknown.
     const QHash<quint32, MicronutrientValues>& Foods() const { return m_foods; }
     const QString& Error() const { return m_error; }
+    // The nutrients the header names, in its order: a line gives these and no other.
+    const std::vector<Micronutrient>& Columns() const { return m_columns; }
 
 private:
     QHash<quint32, MicronutrientValues> m_foods;
     QString m_error;
+    std::vector<Micronutrient> m_columns;
 };

@@ -87,6 +87,7 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
     // The file brings no components; rows stored for an id it adds become that food's recipe.
     const CompositeGraph stored = CompositeGraph::Read(m_store);
     QSet<quint32> written;
+    CFoodMicronutrientsTable micronutrients(m_store);
     written.reserve(8192);
     // Only this import adds folders while it runs, so a folder's children are read once, on
     // its first use, the names resolved from then on stay valid, and the folder ids are counted
@@ -212,6 +213,10 @@ NutrientImport::Result NutrientImport::ImportNutrientFile(const QString& path, b
         }
         if (!(exists ? foods.Save() : foods.Insert() != 0))
             batch.Abandon(); // a failed write fails the whole import
+        // The line makes the food anew, its serving sizes too: amounts stored for the id before
+        // (another food's, maybe) are not its own. The default import fills them afterwards.
+        if (!defaultDatabase && !micronutrients.Remove(foodId))
+            batch.Abandon();
         written.insert(foodId);
         ++result.foods;
         CrashPoint::Reach("import-food-written");
@@ -273,7 +278,11 @@ NutrientImport::Result NutrientImport::ImportMicronutrients(const QString& path)
             ++result.skipped;
             continue;
         }
-        stored = micronutrients.Save(it.key(), it.value());
+        // Only the nutrients the file names change; the others keep what the food had.
+        MicronutrientValues values = micronutrients.Load(it.key());
+        for (Micronutrient m : file.Columns())
+            values[m] = it.value()[m];
+        stored = micronutrients.Save(it.key(), values);
         ++result.updated;
         ++result.foods;
     }

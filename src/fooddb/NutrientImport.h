@@ -38,9 +38,11 @@ public:
     // A new food that component rows already stored for its id would make hold itself (rows left
     // by a restore or an older version) is refused with a message, as the food editor refuses
     // such a component; the other lines are imported.
-    // A file whose header is that of the micronutrient file ("id,calcium,...,water") gives the
-    // micronutrients of foods that exist instead: each line replaces the food's amounts, lines of
-    // ids that are no food are skipped and counted, and the lines before a bad line stay.
+    // A line makes its food anew: micronutrients stored for its id before are removed.
+    // A file whose header is that of the micronutrient file ("id" and nutrient keys) gives the
+    // micronutrients of foods that exist instead: each line sets the amounts of the nutrients the
+    // header names (an empty field: unknown) and keeps the others, lines of ids that are no food
+    // are skipped and counted, and a bad line keeps nothing of the file.
     Result ImportNutrientFile(const QString& path, bool defaultDatabase);
     // Empties the four databases of the nutrient database and the foods' micronutrients.
     bool RecreateNutrientDatabases();

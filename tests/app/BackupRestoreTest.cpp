@@ -208,6 +208,7 @@ TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
     Put(BackupSet::kListName, list);
     ASSERT_EQ(list.count('\n'), 8); // the header and seven files
 
+    const QByteArray staleFile = Bytes(BackupRestore::kMicronutrientsFileName);
     for (bool all : {true, false, true, false}) {
         SCOPED_TRACE(all ? "restore" : "restore of the nutrient database");
         SCOPED_TRACE(QFile::exists(File(BackupRestore::kMicronutrientsFileName)) ? "a file beside"
@@ -222,6 +223,18 @@ TEST_F(BackupRestoreTest, AnOlderSetOfSevenFilesRestoresWithTheAmountsUnknown)
         EXPECT_EQ(Everything(), before);
         if (!all)
             QFile::remove(File(BackupRestore::kMicronutrientsFileName));
+    }
+
+    // The oldest sets have no list at all: a file beside them cannot be shown to be of the set.
+    Put(BackupRestore::kMicronutrientsFileName, staleFile);
+    ASSERT_TRUE(QFile::remove(File(BackupSet::kListName)));
+    for (bool all : {true, false}) {
+        SCOPED_TRACE(all ? "restore without a list" : "restore of the nutrient database without a list");
+        CFoodMicronutrientsTable micronutrients(Store());
+        ASSERT_TRUE(micronutrients.Save(12, SomeMicronutrients(31.5)));
+        ASSERT_TRUE(all ? m_backup->RestoreAll() : m_backup->RestoreNutrientDatabase());
+        EXPECT_TRUE(micronutrients.Load(12).IsEmpty());
+        EXPECT_EQ(Everything(), before);
     }
 }
 

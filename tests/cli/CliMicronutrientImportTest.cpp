@@ -55,6 +55,28 @@ TEST_F(CliMicronutrientImportTest, AFileOfTheFormatGivesTheAmountsOfFoodsThatExi
     EXPECT_EQ(bad.out, QStringLiteral("0 foods added, 0 updated, 0 skipped\n"));
     EXPECT_EQ(Stored(7), expected);
     EXPECT_TRUE(Stored(8).IsEmpty());
+
+    // A file of some columns sets those and keeps the others; an empty field makes one unknown.
+    const QString some = m_home.filePath(QStringLiteral("some.csv"));
+    QFile f(some);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("id,caffeine,copper\n7,5,\n");
+    f.close();
+    ASSERT_EQ(Cli({QStringLiteral("import"), some}).code, 0);
+    expected[Micronutrient::Caffeine] = 5.0;
+    expected[Micronutrient::Copper].reset();
+    EXPECT_EQ(Stored(7), expected);
+
+    // A line of the nutrient database makes its food anew: the amounts stored for its id go.
+    const QString food = m_home.filePath(QStringLiteral("food.csv"));
+    QFile g(food);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("h\n7,Drinks,Mine,My smoothie,50,1,1,0,0,0,10,8,0,0,1,5,100,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0\n");
+    g.close();
+    const Result anew = Cli({QStringLiteral("import"), food});
+    ASSERT_EQ(anew.code, 0) << anew.err.toStdString();
+    EXPECT_EQ(anew.out, QStringLiteral("0 foods added, 1 updated, 0 skipped\n"));
+    EXPECT_TRUE(Stored(7).IsEmpty());
 }
 
 // A day's vitamins and minerals against the profile's reference intakes: each amount from the
@@ -101,6 +123,12 @@ TEST_F(CliMicronutrientImportTest, ADaysAmountsTargetsAndKnownShare)
     };
     for (const auto& e : expected)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(e.line))) << e.line << "\n" << day.out.toStdString();
+
+    // The reference intakes begin at 14 years: a child's day has amounts and no targets.
+    ASSERT_EQ(Cli(Words("profile set --age 10")).code, 0);
+    EXPECT_TRUE(Cli(Words("day nutrients --date 2026-12-09"))
+                    .out.contains(QStringLiteral("\ncalcium\t17.00\tmg\t\t\t\t100.0\n")));
+    ASSERT_EQ(Cli(Words("profile set --age 30")).code, 0);
 
     // A day without meals: every amount unknown, the targets all the same.
     const Result empty = Cli(Words("day nutrients --date 2026-12-08"));

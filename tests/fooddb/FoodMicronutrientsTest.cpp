@@ -157,12 +157,13 @@ TEST_F(FoodMicronutrientsTest, EveryFoodWriteKeepsTheAmountsInStep)
              editor.Paste(editor.NewFolder(std::nullopt));
          },
          {{10, kMilk}, {11, kOats}}},
+        // The line makes the food anew, as it does its serving sizes: the amounts of its id go.
         {"an import of a nutrient file updating a food",
          [&] {
              const QString path = Write(QStringLiteral("foods.csv"), kFoodHeader + FoodLine(10, "Milk", 64));
              EXPECT_EQ(NutrientImport(Store(), nullptr, nullptr).ImportNutrientFile(path, false).updated, 1);
          },
-         {{10, kMilk}, {11, kOats}}},
+         {{11, kOats}}},
         {"an import of a micronutrient file",
          [&] {
              const QString path =
