@@ -80,15 +80,26 @@ bool CFoodMicronutrientsTable::Save(quint32 foodId, const MicronutrientValues& v
     return there ? Save() : Insert() != 0;
 }
 
-bool CFoodMicronutrientsTable::Add(quint32 foodId, const MicronutrientValues& values)
+bool CFoodMicronutrientsTable::AddAll(const std::vector<quint32>& ids,
+                                      const QHash<quint32, MicronutrientValues>& amounts)
 {
-    if (values.IsEmpty())
-        return true;
-    if (!OpenToWrite())
-        return false;
-    m_rec.id = foodId;
-    m_rec.values = values;
-    return Insert() != 0;
+    // In one batch the database, once opened, cannot go before the last write.
+    RecordStore::Batch batch(m_store);
+    bool opened = false;
+    for (quint32 id : ids) {
+        const auto it = amounts.constFind(id);
+        if (it == amounts.constEnd() || it->IsEmpty())
+            continue;
+        if (!opened)
+            opened = OpenToWrite();
+        m_rec.id = id;
+        m_rec.values = *it;
+        if (!opened || Insert() == 0) {
+            batch.Abandon();
+            break;
+        }
+    }
+    return batch.Commit();
 }
 
 bool CFoodMicronutrientsTable::Remove(quint32 foodId)

@@ -3,6 +3,10 @@
 #include "storage/CRecordTable.h"
 #include "storage/Micronutrients.h"
 
+#include <QHash>
+
+#include <vector>
+
 struct FoodMicronutrientsRecord
 {
     quint32 id = 0; // the food's id in ZELFood
@@ -41,8 +45,11 @@ public:
     MicronutrientValues Load(quint32 foodId);
     // Writes the food's amounts; with none known the record goes.
     [[nodiscard]] bool Save(quint32 foodId, const MicronutrientValues& values);
-    // The same for a food the table is known not to hold, as after RemoveAll: no look-up first.
-    [[nodiscard]] bool Add(quint32 foodId, const MicronutrientValues& values);
+    // Writes the amounts of the foods `ids`, in that order, which the table is known not to hold,
+    // as after RemoveAll: no look-up first, and the database opened once for all of them. All
+    // of them or, when a write fails, none.
+    [[nodiscard]] bool AddAll(const std::vector<quint32>& ids,
+                              const QHash<quint32, MicronutrientValues>& amounts);
     // Removes the food's record (every one, should a damaged file hold two).
     [[nodiscard]] bool Remove(quint32 foodId);
     // Gives the food `to` the amounts of the food `from`.

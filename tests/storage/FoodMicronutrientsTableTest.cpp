@@ -118,3 +118,31 @@ TEST_F(FoodMicronutrientsTableTest, TheDatabaseMadeInABatchThatRollsBackIsMadeAg
     Reopen();
     EXPECT_EQ(CFoodMicronutrientsTable(Store()).Load(12), Some());
 }
+
+TEST_F(FoodMicronutrientsTableTest, AddAllWritesTheKnownAmountsOfTheFoodsNamedAndMakesTheDatabase)
+{
+    QHash<quint32, MicronutrientValues> amounts;
+    amounts.insert(5, Some());
+    amounts.insert(6, MicronutrientValues()); // none known: no record
+    MicronutrientValues water;
+    water[Micronutrient::Water] = 60;
+    amounts.insert(7, water);
+    amounts.insert(8, Some()); // not named
+    CFoodMicronutrientsTable table(Store());
+    {
+        // The database made in a batch that rolls back is gone; the next call makes it again.
+        RecordStore::Batch batch(Store());
+        ASSERT_TRUE(table.AddAll({7, 5}, amounts));
+        batch.Abandon();
+    }
+    EXPECT_EQ(table.Count(), 0u);
+    ASSERT_TRUE(table.AddAll({7, 6, 5, 9}, amounts));
+    Reopen();
+    CFoodMicronutrientsTable read(Store());
+    EXPECT_EQ(read.Count(), 2u);
+    EXPECT_EQ(read.Load(5), Some());
+    EXPECT_EQ(read.Load(7), water);
+    EXPECT_TRUE(read.Load(6).IsEmpty());
+    EXPECT_TRUE(read.Load(8).IsEmpty());
+    EXPECT_TRUE(read.Load(9).IsEmpty());
+}
