@@ -62,15 +62,25 @@ TEST_F(FoodMicronutrientsTableTest, AmountsComeBackAndUnknownStaysUnknown)
     }
 }
 
-TEST_F(FoodMicronutrientsTableTest, EveryRecordHasOneLayoutAndFoodsKeepTheirOwn)
+TEST_F(FoodMicronutrientsTableTest, ARecordHoldsTheKnownAmountsItsBackupLineEveryOneAndFoodsKeepTheirOwn)
 {
     CFoodMicronutrientsTable table(Store());
     MicronutrientValues other;
     other[Micronutrient::Caffeine] = 40;
     ASSERT_TRUE(table.Save(3, Some()));
     ASSERT_TRUE(table.Save(4, other));
-    for (RecordOid o = table.First(); o; o = table.Next())
-        EXPECT_EQ(CurrentProps(table).size(), static_cast<size_t>(CFoodMicronutrientsTable::kPropertyCount));
+    const qsizetype amountBytes[] = {4 * 8, 1 * 8}; // of Some() and other
+    int n = 0;
+    for (RecordOid o = table.First(); o; o = table.Next(), ++n) {
+        const std::vector<PropVal> stored = CurrentProps(table);
+        ASSERT_EQ(stored.size(), 3u);
+        EXPECT_EQ(stored[2].ToBlob().size(), amountBytes[n]);
+        // The line holds every amount, and reads back as the record it came from.
+        const std::vector<PropVal> line = table.BackupLine(stored);
+        EXPECT_EQ(line.size(), static_cast<size_t>(CFoodMicronutrientsTable::kLinePropertyCount));
+        EXPECT_EQ(table.StoredRecord(line), stored);
+    }
+    EXPECT_EQ(n, 2);
     ASSERT_TRUE(table.Copy(3, 9));
     ASSERT_TRUE(table.Remove(3));
     EXPECT_TRUE(table.Load(3).IsEmpty());
