@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -45,6 +46,20 @@ double GramsPerUnit(Micronutrient m)
     return 1e-6; // µg
 }
 
+// The number a field writes, read whole: an optional sign, digits with a point, an exponent.
+std::optional<double> NumberOf(QByteArrayView text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 bool IsDigits(QByteArrayView text)
 {
     if (text.isEmpty())
@@ -77,6 +92,10 @@ bool MicronutrientFile::Parse(const QByteArray& text)
     m_columns.clear();
     QHash<quint32, MicronutrientValues> foods;
     QHash<quint32, int> lineOf;
+    // Room for a food a line: the hash does not grow by copying every food again and again.
+    const qsizetype lines = text.count('\n') + 1;
+    foods.reserve(lines);
+    lineOf.reserve(lines);
     std::vector<Micronutrient> columns; // of the fields after the id
     std::vector<double> gramsPerUnit;   // of each column, found once
     bool header = false;
@@ -143,9 +162,9 @@ bool MicronutrientFile::Parse(const QByteArray& text)
             if (field.isEmpty())
                 continue; // unknown, not 0
             const Micronutrient m = columns[c];
-            bool isNumber = false;
-            const double amount = field.toDouble(&isNumber);
-            if (!isNumber || !std::isfinite(amount) || amount < 0) {
+            const std::optional<double> read = NumberOf(field);
+            const double amount = read.value_or(0);
+            if (!read || !std::isfinite(amount) || amount < 0) {
                 m_error = tr("Line %1: the %2 amount \"%3\" is not a number of %4 per 100 g.")
                               .arg(QString::number(number), Micronutrients::Key(m), QString::fromUtf8(field),
                                    Micronutrients::Unit(m));

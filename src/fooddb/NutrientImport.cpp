@@ -19,6 +19,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 NutrientImport::NutrientImport(RecordStore& store, IMessageBox* messages, IWaitCursor* waitCursor)
     : m_store(store), m_messages(messages), m_waitCursor(waitCursor)
 {
@@ -248,13 +251,15 @@ bool NutrientImport::StoreDefaultMicronutrients(const QSet<quint32>& foods, Resu
             result->error = file.Error();
         return true; // the foods stay, their amounts unknown
     }
-    CFoodMicronutrientsTable micronutrients(m_store);
-    bool stored = true;
-    // The table was emptied with the nutrient database: each food is new to it.
-    for (auto it = file.Foods().cbegin(); stored && it != file.Foods().cend(); ++it)
+    // In id order: each record's key then goes at the end of the id index, not into its middle.
+    std::vector<quint32> ids;
+    ids.reserve(file.Foods().size());
+    for (auto it = file.Foods().cbegin(); it != file.Foods().cend(); ++it)
         if (foods.contains(it.key()))
-            stored = micronutrients.Add(it.key(), it.value());
-    return stored;
+            ids.push_back(it.key());
+    std::sort(ids.begin(), ids.end());
+    // The table was emptied with the nutrient database: each food is new to it.
+    return CFoodMicronutrientsTable(m_store).AddAll(ids, file.Foods());
 }
 
 NutrientImport::Result NutrientImport::ImportMicronutrients(const QString& path)

@@ -71,7 +71,7 @@ bool Write(CDbTable& table, const QString& path, IMessageBox* messages, QString*
     std::vector<const PropVal*> written;
     table.Store().ForEachRecord(table.Handle(), [&](const std::vector<PropVal>& props) {
         written.clear();
-        for (const PropVal& p : props) {
+        for (const PropVal& p : table.BackupLine(props)) {
             if (p.Type() != PropType::Blob && p.Type() != PropType::Bool)
                 written.push_back(&p);
         }
@@ -285,7 +285,8 @@ bool ReplaceFrom(CDbTable& table, const QString& path, QString* error, QByteArra
              path,
              [&](Record& r) {
                  sum.Add(r);
-                 ok = store.WriteProps(table.Handle(), RecordStore::WriteTarget::New, r) != 0;
+                 ok = store.WriteProps(table.Handle(), RecordStore::WriteTarget::New,
+                                       table.StoredRecord(r)) != 0;
                  return ok;
              },
              error) &&

@@ -53,6 +53,10 @@ public:
     // Writes every record to a backup file. Failures are told through messages, and why the file
     // could not be written in *error.
     [[nodiscard]] bool BackupTo(const QString& path, IMessageBox* messages, QString* error);
+    // A stored record's properties as its line of the backup file holds them, and a line's as
+    // the record is stored: the same for most tables. Valid until the next call.
+    virtual const std::vector<PropVal>& BackupLine(const std::vector<PropVal>& stored) { return stored; }
+    virtual const std::vector<PropVal>& StoredRecord(const std::vector<PropVal>& line) { return line; }
 
     RecordOid CurrentRecord() const { return m_store.CurrentRecord(m_handle); }
 

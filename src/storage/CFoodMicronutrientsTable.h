@@ -3,6 +3,10 @@
 #include "storage/CRecordTable.h"
 #include "storage/Micronutrients.h"
 
+#include <QHash>
+
+#include <vector>
+
 struct FoodMicronutrientsRecord
 {
     quint32 id = 0; // the food's id in ZELFood
@@ -11,19 +15,23 @@ struct FoodMicronutrientsRecord
 
 // VellamoNutrients: the vitamins, minerals and other nutrients of a food, per 100 g, beside its
 // record in ZELFood. A record holds the food's id, which amounts are known (one bit each, in
-// Micronutrient order) and every amount, 0 where unknown: one layout for every record, as the
-// backup file's lines need. A food with no known amount has no record. A file made before it
-// reads as every amount unknown; the database is made at the first write, so that reading
-// never writes (a read-only file stays usable).
+// Micronutrient order) and the known amounts, in that order, in one blob: 8 bytes each,
+// little-endian. Its line in the backup file holds every amount, 0 where unknown, in a property of
+// its own: one layout for every line, as the file needs. A food with no known amount has no
+// record. A file made before it reads as every amount unknown; the database is made at the first
+// write, so that reading never writes (a read-only file stays usable).
 class CFoodMicronutrientsTable : public CRecordTable<FoodMicronutrientsRecord>
 {
 public:
     static constexpr const char* kName = "VellamoNutrients";
     static constexpr quint32 kTypeId = 1100;
     static constexpr quint16 kKnownProp = 1100;
-    // The property of each amount, in Micronutrient order.
+    // The property of each amount in a backup line, in Micronutrient order.
     static constexpr quint16 kFirstAmountProp = 1101;
-    static constexpr int kPropertyCount = 2 + kMicronutrientCount;
+    static constexpr int kLinePropertyCount = 2 + kMicronutrientCount;
+    // The blob of the known amounts in a stored record.
+    static constexpr quint16 kAmountsProp = 1130;
+    static_assert(kAmountsProp >= kFirstAmountProp + kMicronutrientCount, "no amount's property");
     static_assert(kMicronutrientCount <= 32, "one bit of kKnownProp per amount");
 
     explicit CFoodMicronutrientsTable(RecordStore& store);
@@ -41,8 +49,11 @@ public:
     MicronutrientValues Load(quint32 foodId);
     // Writes the food's amounts; with none known the record goes.
     [[nodiscard]] bool Save(quint32 foodId, const MicronutrientValues& values);
-    // The same for a food the table is known not to hold, as after RemoveAll: no look-up first.
-    [[nodiscard]] bool Add(quint32 foodId, const MicronutrientValues& values);
+    // Writes the amounts of the foods `ids`, in that order, which the table is known not to hold,
+    // as after RemoveAll: no look-up first, and the database opened once for all of them. All
+    // of them or, when a write fails, none.
+    [[nodiscard]] bool AddAll(const std::vector<quint32>& ids,
+                              const QHash<quint32, MicronutrientValues>& amounts);
     // Removes the food's record (every one, should a damaged file hold two).
     [[nodiscard]] bool Remove(quint32 foodId);
     // Gives the food `to` the amounts of the food `from`.
@@ -50,9 +61,14 @@ public:
     // Removes every record.
     [[nodiscard]] bool RemoveAll();
 
+    const std::vector<PropVal>& BackupLine(const std::vector<PropVal>& stored) override;
+    const std::vector<PropVal>& StoredRecord(const std::vector<PropVal>& line) override;
+
 private:
     // Opens the database should another table have made it since this one was opened.
     bool Opened();
     std::vector<PropVal> Props() const override;
     void FromProps(const RecordReader& r) override;
+
+    std::vector<PropVal> m_converted;
 };

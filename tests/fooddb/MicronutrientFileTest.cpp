@@ -37,6 +37,13 @@ TEST(MicronutrientFile, ReadsEachFoodsAmountsByTheColumnsOfTheHeader)
         {"blank lines left out", "\n" + kHeader + "\n\n4683,,,2.929,\n\n", 4683, {}, {}, 2.929, {}},
         {"the largest id and 100 g in 100 g", "id,omega-3\n4294967295,100\n", 4294967295u, {}, {}, 100.0, {}},
         {"an exponent reads as the number it is", kHeader + "7,1e2,,,\n", 7, 100.0, {}, {}, {}},
+        {"a sign, a point without digits before or after it",
+         kHeader + "8,+2.5,.75,3.,\n",
+         8,
+         2.5,
+         0.75,
+         3.0,
+         {}},
     };
     for (const Case& c : cases) {
         MicronutrientFile file;

@@ -62,15 +62,25 @@ TEST_F(FoodMicronutrientsTableTest, AmountsComeBackAndUnknownStaysUnknown)
     }
 }
 
-TEST_F(FoodMicronutrientsTableTest, EveryRecordHasOneLayoutAndFoodsKeepTheirOwn)
+TEST_F(FoodMicronutrientsTableTest, ARecordHoldsTheKnownAmountsItsBackupLineEveryOneAndFoodsKeepTheirOwn)
 {
     CFoodMicronutrientsTable table(Store());
     MicronutrientValues other;
     other[Micronutrient::Caffeine] = 40;
     ASSERT_TRUE(table.Save(3, Some()));
     ASSERT_TRUE(table.Save(4, other));
-    for (RecordOid o = table.First(); o; o = table.Next())
-        EXPECT_EQ(CurrentProps(table).size(), static_cast<size_t>(CFoodMicronutrientsTable::kPropertyCount));
+    const qsizetype amountBytes[] = {4 * 8, 1 * 8}; // of Some() and other
+    int n = 0;
+    for (RecordOid o = table.First(); o; o = table.Next(), ++n) {
+        const std::vector<PropVal> stored = CurrentProps(table);
+        ASSERT_EQ(stored.size(), 3u);
+        EXPECT_EQ(stored[2].ToBlob().size(), amountBytes[n]);
+        // The line holds every amount, and reads back as the record it came from.
+        const std::vector<PropVal> line = table.BackupLine(stored);
+        EXPECT_EQ(line.size(), static_cast<size_t>(CFoodMicronutrientsTable::kLinePropertyCount));
+        EXPECT_EQ(table.StoredRecord(line), stored);
+    }
+    EXPECT_EQ(n, 2);
     ASSERT_TRUE(table.Copy(3, 9));
     ASSERT_TRUE(table.Remove(3));
     EXPECT_TRUE(table.Load(3).IsEmpty());
@@ -117,4 +127,32 @@ TEST_F(FoodMicronutrientsTableTest, TheDatabaseMadeInABatchThatRollsBackIsMadeAg
     ASSERT_TRUE(table.Save(12, Some()));
     Reopen();
     EXPECT_EQ(CFoodMicronutrientsTable(Store()).Load(12), Some());
+}
+
+TEST_F(FoodMicronutrientsTableTest, AddAllWritesTheKnownAmountsOfTheFoodsNamedAndMakesTheDatabase)
+{
+    QHash<quint32, MicronutrientValues> amounts;
+    amounts.insert(5, Some());
+    amounts.insert(6, MicronutrientValues()); // none known: no record
+    MicronutrientValues water;
+    water[Micronutrient::Water] = 60;
+    amounts.insert(7, water);
+    amounts.insert(8, Some()); // not named
+    CFoodMicronutrientsTable table(Store());
+    {
+        // The database made in a batch that rolls back is gone; the next call makes it again.
+        RecordStore::Batch batch(Store());
+        ASSERT_TRUE(table.AddAll({7, 5}, amounts));
+        batch.Abandon();
+    }
+    EXPECT_EQ(table.Count(), 0u);
+    ASSERT_TRUE(table.AddAll({7, 6, 5, 9}, amounts));
+    Reopen();
+    CFoodMicronutrientsTable read(Store());
+    EXPECT_EQ(read.Count(), 2u);
+    EXPECT_EQ(read.Load(5), Some());
+    EXPECT_EQ(read.Load(7), water);
+    EXPECT_TRUE(read.Load(6).IsEmpty());
+    EXPECT_TRUE(read.Load(8).IsEmpty());
+    EXPECT_TRUE(read.Load(9).IsEmpty());
 }
