@@ -9,20 +9,22 @@ protected:
     {
         CliTest::SetUp();
         // Beside the fixture's "slice" of 40 g, serving sizes as the default database names them.
-        auto store = RecordStore::Open(StorePath(), nullptr, nullptr);
-        ASSERT_TRUE(store);
-        CMeasuresTable measures(*store);
-        const auto add = [&](const char* name, double grams) {
-            const quint32 id = measures.NewRecord(7);
-            measures.Buffer().description = QString::fromUtf8(name);
-            measures.Buffer().weight = grams;
-            EXPECT_TRUE(measures.Save());
-            return id;
-        };
-        m_medium = add("1 medium (7\" to 7-7/8\" long)", 118);
-        m_large = add("1 large", 136);
-        m_thin = add("Slice, thin", 25);
-        store.reset();
+        {
+            // The table is closed before its store.
+            auto store = RecordStore::Open(StorePath(), nullptr, nullptr);
+            ASSERT_TRUE(store);
+            CMeasuresTable measures(*store);
+            const auto add = [&](const char* name, double grams) {
+                const quint32 id = measures.NewRecord(7);
+                measures.Buffer().description = QString::fromUtf8(name);
+                measures.Buffer().weight = grams;
+                EXPECT_TRUE(measures.Save());
+                return id;
+            };
+            m_medium = add("1 medium (7\" to 7-7/8\" long)", 118);
+            m_large = add("1 large", 136);
+            m_thin = add("Slice, thin", 25);
+        }
         ASSERT_EQ(Cli(Words("profile new Anna")).code, 0);
     }
 

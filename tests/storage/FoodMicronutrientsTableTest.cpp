@@ -117,14 +117,17 @@ TEST_F(FoodMicronutrientsTableTest, AFileMadeBeforeTheTableOpensWithEveryAmountU
 
 TEST_F(FoodMicronutrientsTableTest, TheDatabaseMadeInABatchThatRollsBackIsMadeAgain)
 {
-    CFoodMicronutrientsTable table(Store());
     {
-        RecordStore::Batch batch(Store());
+        // The table is closed before the store is opened again.
+        CFoodMicronutrientsTable table(Store());
+        {
+            RecordStore::Batch batch(Store());
+            ASSERT_TRUE(table.Save(12, Some()));
+            batch.Abandon();
+        }
+        EXPECT_TRUE(table.Load(12).IsEmpty());
         ASSERT_TRUE(table.Save(12, Some()));
-        batch.Abandon();
     }
-    EXPECT_TRUE(table.Load(12).IsEmpty());
-    ASSERT_TRUE(table.Save(12, Some()));
     Reopen();
     EXPECT_EQ(CFoodMicronutrientsTable(Store()).Load(12), Some());
 }
@@ -138,15 +141,17 @@ TEST_F(FoodMicronutrientsTableTest, AddAllWritesTheKnownAmountsOfTheFoodsNamedAn
     water[Micronutrient::Water] = 60;
     amounts.insert(7, water);
     amounts.insert(8, Some()); // not named
-    CFoodMicronutrientsTable table(Store());
     {
-        // The database made in a batch that rolls back is gone; the next call makes it again.
-        RecordStore::Batch batch(Store());
-        ASSERT_TRUE(table.AddAll({7, 5}, amounts));
-        batch.Abandon();
+        CFoodMicronutrientsTable table(Store());
+        {
+            // The database made in a batch that rolls back is gone; the next call makes it again.
+            RecordStore::Batch batch(Store());
+            ASSERT_TRUE(table.AddAll({7, 5}, amounts));
+            batch.Abandon();
+        }
+        EXPECT_EQ(table.Count(), 0u);
+        ASSERT_TRUE(table.AddAll({7, 6, 5, 9}, amounts));
     }
-    EXPECT_EQ(table.Count(), 0u);
-    ASSERT_TRUE(table.AddAll({7, 6, 5, 9}, amounts));
     Reopen();
     CFoodMicronutrientsTable read(Store());
     EXPECT_EQ(read.Count(), 2u);
